@@ -1,0 +1,55 @@
+#include "settings/app_configuration.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/bundle.h"
+
+namespace zelto {
+
+using platform::URL;
+
+template <class T>
+std::variant<T, AppConfiguration::Error> AppConfiguration::value(std::string_view key) {
+  const platform::Json* entry = platform::Bundle::objectForInfoDictionaryKey(key);
+  if (!entry) return Error::missingKey;
+  try {
+    return entry->get<T>();
+  } catch (const platform::Json::type_error&) {
+    return Error::invalidValue;
+  }
+}
+
+template std::variant<std::string, AppConfiguration::Error> AppConfiguration::value(std::string_view);
+template std::variant<std::vector<std::string>, AppConfiguration::Error> AppConfiguration::value(std::string_view);
+
+namespace SettingsProvider {
+namespace {
+
+template <class T>
+std::optional<T> usableValue(std::string_view key) {
+  auto result = AppConfiguration::value<T>(key);
+  if (T* value = std::get_if<T>(&result)) return std::move(*value);
+  return std::nullopt;
+}
+
+std::optional<URL> startAddress(std::string_view key) {
+  const auto host = text(key);
+  const auto url = host ? URL::parse("https://" + *host) : std::nullopt;
+  // An entry written with a scheme would make that scheme the host.
+  if (!url || !url->host() || url->port() == "") return std::nullopt;
+  return url;
+}
+
+}  // namespace
+
+std::optional<URL> baseURL() { return startAddress("API_BASE_URL"); }
+std::optional<URL> baseURLTest() { return startAddress("API_BASE_URL2"); }
+std::optional<std::string> segmentKey() { return text("SEGMENT_WRITE_KEY"); }
+
+std::optional<std::string> text(std::string_view key) { return usableValue<std::string>(key); }
+std::optional<std::vector<std::string>> list(std::string_view key) {
+  return usableValue<std::vector<std::string>>(key);
+}
+
+}  // namespace SettingsProvider
+}  // namespace zelto

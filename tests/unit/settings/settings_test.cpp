@@ -1,0 +1,51 @@
+#include "settings/settings.h"
+
+#include <gmock/gmock.h>
+
+#include "settings/app_configuration.h"
+#include "support/configuration.h"
+
+namespace zelto {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Settings, DeriveOriginsAndTheBoundaryFromTheHosts) {
+  test::configure({{"API_BASE_URL", "start.example/home"}, {"APP_BOUND_DOMAINS", {"cdn.example"}}});
+  EXPECT_THAT(Settings::allowedOrigins(), ElementsAre("https://start.example/home", "https://alt.portal.example"));
+  EXPECT_THAT(Settings::appBoundDomains().domains(),
+              ElementsAre("cdn.example", "portal.example", "start.example", "alt.portal.example"));
+}
+
+TEST(AppConfiguration, TellsAMissingKeyFromAnInvalidValue) {
+  test::configure({{"API_BASE_URL2", 5}});
+  using AppConfiguration::Error;
+  EXPECT_EQ(std::get<1>(AppConfiguration::value<std::string>("API_BASE_URL3")), Error::missingKey);
+  EXPECT_EQ(std::get<1>(AppConfiguration::value<std::string>("API_BASE_URL2")), Error::invalidValue);
+  EXPECT_THAT(Settings::allowedOrigins(), ElementsAre("https://app.portal.example"));
+}
+
+struct StartHostCase {
+  const char* host;
+  bool usable, analytics;
+};
+void PrintTo(const StartHostCase& tested, std::ostream* out) { *out << "host=" << tested.host; }
+
+class StartHost : public testing::TestWithParam<StartHostCase> {};
+
+TEST_P(StartHost, DecidesTheStartAddressAndAnalytics) {
+  test::configure({{"API_BASE_URL", GetParam().host}});
+  EXPECT_EQ(Settings::rootUrl().has_value(), GetParam().usable);
+  EXPECT_EQ(Settings::allowedOrigins().empty(), !GetParam().usable);
+  EXPECT_EQ(Settings::isSegmentEnabled(), GetParam().analytics);
+}
+
+constexpr StartHostCase startHosts[] = {
+    {"myappd1.example", true, false},     {"appq.example", true, false},
+    {"APPD.example/appd", true, true},    {"", false, true},
+    {"https://app.example", false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Settings, StartHost, testing::ValuesIn(startHosts));
+
+}  // namespace
+}  // namespace zelto
