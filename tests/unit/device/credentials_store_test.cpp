@@ -24,9 +24,10 @@ TEST(CredentialsStore, HoldsThePresavedLoginInMemoryOnly) {
 TEST(CredentialsStore, ReadsAnItemThatIsNoLoginAsNothingAndSilently) {
   test::RecordedConsole console;
   test::MemoryKeychain keychain;
+  const platform::KeychainQuery login{platform::SecClass::genericPassword, "com.quenlor.zelto"};
   const platform::KeychainItem items[] = {{"\xff", "secret"}, {"ada", "\xc3"}, {std::nullopt, "secret"}};
   for (const auto& item : items) {
-    keychain.entries = {{{platform::SecClass::genericPassword, "com.quenlor.zelto"}, item}};
+    keychain.entries = {{login, item}};
     EXPECT_FALSE(readCredential());
   }
   EXPECT_THAT(console.lines, testing::IsEmpty());
