@@ -17,6 +17,9 @@ std::optional<std::string> readFile(const std::filesystem::path&);
 /// Replaces the file in one step, so that a crash leaves its old content or its new one. Only the user can read it.
 bool writeFile(const std::filesystem::path&, std::string_view content);
 
+/// Moves a file, also to another file system. It fails with `file_exists` rather than replace anything.
+std::error_code moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Renames a file that can no longer be read, so that a fresh one can take its place, and says so on standard error.
 void setAsideCorruptFile(const std::filesystem::path&);
 

@@ -6,11 +6,17 @@
 
 namespace platform {
 
-/// A callback that runs `work(owner, arguments...)` if the owner still exists by then, and does nothing otherwise.
+/// Runs `work(owner, arguments...)` if the owner still exists, and does nothing otherwise.
+template <class Owner, class Work, class... Arguments>
+void ifAlive(const std::weak_ptr<Owner>& owner, const Work& work, Arguments&&... arguments) {
+  if (const auto alive = owner.lock()) std::invoke(work, *alive, std::forward<Arguments>(arguments)...);
+}
+
+/// A callback for later that does the same, and does not keep the owner alive.
 template <class Owner, class Work>
 auto whileAlive(std::weak_ptr<Owner> owner, Work work) {
   return [owner = std::move(owner), work = std::move(work)](auto&&... arguments) {
-    if (const auto alive = owner.lock()) std::invoke(work, *alive, std::forward<decltype(arguments)>(arguments)...);
+    ifAlive(owner, work, std::forward<decltype(arguments)>(arguments)...);
   };
 }
 

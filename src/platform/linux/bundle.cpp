@@ -4,7 +4,9 @@
 
 #include "platform/files.h"
 #include "platform/linux/glib_support.h"
-#include "platform/linux/resources.h"
+
+// Defined by the generated resource bundle.
+extern "C" GResource* zelto_get_resource();
 
 namespace platform::Bundle {
 namespace {
@@ -38,7 +40,9 @@ const Json* objectForInfoDictionaryKey(std::string_view key) {
 }
 
 std::optional<std::string> resource(std::string_view path) {
-  const OwnedBytes bytes(g_resources_lookup_data(resourcePath(path).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr));
+  const std::string name = "/com/quenlor/zelto/" + std::string(path);
+  const OwnedBytes bytes(
+      g_resource_lookup_data(zelto_get_resource(), name.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr));
   if (!bytes) return std::nullopt;
   return std::string(contentOf(bytes.get()));
 }

@@ -1,5 +1,10 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "platform/console.h"
 #include "platform/linux/glib_support.h"
 
@@ -39,6 +44,20 @@ std::optional<std::string> readFile(const fs::path& file) {
 bool writeFile(const fs::path& file, std::string_view content) {
   const auto flags = static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
   return g_file_set_contents_full(file.c_str(), content.data(), std::ssize(content), flags, 0600, nullptr);
+}
+
+std::error_code moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  std::error_code error(errno, std::generic_category());
+  if (error != std::errc::cross_device_link && error != std::errc::invalid_argument) return error;
+
+  // Another file system, or one that cannot rename on this condition: claim the name first, then fill the file.
+  const int claimed = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (claimed < 0) return {errno, std::generic_category()};
+  close(claimed);
+  std::error_code ignored;
+  fs::remove(fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) ? from : to, ignored);
+  return error;
 }
 
 void setAsideCorruptFile(const fs::path& file) {

@@ -1,0 +1,65 @@
+#include "platform/linux/sheet.h"
+
+#include <algorithm>
+
+#include "platform/while_alive.h"
+
+namespace platform {
+namespace {
+
+constexpr double dismissingSwipe = 120;
+
+void dismissByUser(UIViewController& controller) {
+  controller.dismiss(true);
+  controller.presentationControllerDidDismiss();
+}
+
+}  // namespace
+
+Sheet::Sheet(std::shared_ptr<UIViewController> controller)
+    : Sheet(Nib("platform/linux/sheet.ui"), std::move(controller)) {}
+
+Sheet::Sheet(const Nib& nib, std::shared_ptr<UIViewController> controller)
+    : UIView(nib.widget("sheet")),
+      controller_(std::move(controller)),
+      content_(nib.outlet("content")),
+      card_(widgetOf(nib.widget("card"))),
+      grabber_(widgetOf(nib.widget("grabber"))) {
+  content_->addSubview(controller_->stage());
+  addShortcut(widgetOf(*this), GDK_KEY_Escape, whileAlive(std::weak_ptr(controller_), dismissByUser));
+  followSwipes();
+}
+
+// The gesture sits on the whole sheet, which stays where it is while the card moves.
+void Sheet::followSwipes() {
+  GtkGesture* swipe = gtk_gesture_drag_new();
+  gtk_widget_add_controller(widgetOf(*this), GTK_EVENT_CONTROLLER(swipe));
+
+  signals_.connect(swipe, "drag-begin", [this](GtkGesture* gesture, double, double y) {
+    graphene_rect_t grabber;
+    const bool beginsAbovePage =
+        gtk_widget_compute_bounds(grabber_, widgetOf(*this), &grabber) && y <= grabber.origin.y + grabber.size.height;
+    gtk_gesture_set_state(gesture, beginsAbovePage ? GTK_EVENT_SEQUENCE_CLAIMED : GTK_EVENT_SEQUENCE_DENIED);
+  });
+  signals_.connect(swipe, "drag-update", [this](GtkGesture*, double, double distance) {
+    const double lowest = gtk_widget_get_height(widgetOf(*this)) / 2.0;
+    gtk_widget_set_margin_top(card_, static_cast<int>(std::clamp(distance, 0.0, lowest)));
+  });
+  signals_.connect(swipe, "drag-end", [this](GtkGesture*, double, double distance) {
+    if (distance >= dismissingSwipe) {
+      dismissByUser(*controller_);
+    } else {
+      gtk_widget_set_margin_top(card_, 0);
+    }
+  });
+}
+
+void Sheet::takeFocus() { gtk_widget_child_focus(widgetOf(*this), GTK_DIR_TAB_FORWARD); }
+
+void Sheet::beginLeaving() {
+  gtk_widget_add_css_class(widgetOf(*this), "leaving");
+  gtk_widget_set_can_target(widgetOf(*this), false);
+  gtk_widget_set_can_focus(widgetOf(*this), false);
+}
+
+}  // namespace platform

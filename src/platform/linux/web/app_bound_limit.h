@@ -1,0 +1,45 @@
+#pragma once
+
+#include <webkit/webkit.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/web_configuration.h"
+
+namespace platform {
+
+/// The security boundary of a web view that is limited to app-bound domains; the engine has none of its own. In any
+/// other view it admits everything.
+///
+/// 1. Only app-bound documents enter the main frame: a content filter stops the request, `admitsDocument` stops what
+///    needs no request, and there is no page cache from which a page could come back past both.
+/// 2. Only app-bound frames are heard: `admitsSender`.
+/// 3. Scripts run only in a document that is known to be the portal's or the application's own: `confine`.
+class AppBoundLimit {
+ public:
+  explicit AppBoundLimit(const WKWebViewConfiguration& configuration) : configuration_(configuration) {}
+
+  /// Sets the view up. Nothing may be loaded before `completion` has said true.
+  void install(WebKitWebView*, std::function<void(bool installed)> completion) const;
+
+  bool isAppBound(std::string_view address) const;
+  bool admitsDocument(std::string_view address) const;
+  bool admitsSender(std::string_view origin, bool isMainFrame) const;
+  /// The script in a form that runs in the current document alone; none when nothing may run in that.
+  std::optional<std::string> confine(const std::string& script) const;
+
+  void willLoad(bool isOwnHtml) { expectsOwnHtml_ = isOwnHtml; }
+  void didCommit(std::string_view address);
+
+ private:
+  bool isOn() const { return configuration_.limitsNavigationsToAppBoundDomains; }
+
+  const WKWebViewConfiguration& configuration_;
+  bool expectsOwnHtml_ = false;
+  /// The current document's `location.origin`, if scripts may run in it. The view begins with an empty one of its own.
+  std::optional<std::string> trustedOrigin_{WKScriptMessage::localOrigin};
+};
+
+}  // namespace platform

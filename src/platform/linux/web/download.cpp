@@ -1,0 +1,50 @@
+#include "platform/linux/web/download.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* recordKey = "zelto-download";
+
+WKDownload* recordOf(WebKitDownload* download) {
+  return static_cast<WKDownload*>(g_object_get_data(G_OBJECT(download), recordKey));
+}
+
+gboolean decideDestination(WebKitDownload* download, const char* suggestedFilename, gpointer) {
+  WKDownload* record = recordOf(download);
+  const auto delegate = record ? record->delegate.lock() : nullptr;
+  if (!delegate) {
+    webkit_download_cancel(download);
+    return true;
+  }
+  record->suggestedFilename = suggestedFilename ? suggestedFilename : "";
+  record->destination = delegate->downloadDecideDestination(*record);
+  webkit_download_set_destination(download, record->destination.c_str());
+  return true;
+}
+
+// Forgetting the record keeps the "finished" that follows a failure from counting.
+void didFail(WebKitDownload* download, GError*, gpointer) { g_object_set_data(G_OBJECT(download), recordKey, nullptr); }
+
+void didFinish(WebKitDownload* download, gpointer) {
+  const WKDownload* record = recordOf(download);
+  if (const auto delegate = record ? record->delegate.lock() : nullptr) delegate->downloadDidFinish(*record);
+}
+
+void didStart(WebKitNetworkSession*, WebKitDownload* download, gpointer) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(decideDestination), nullptr);
+  g_signal_connect(download, "failed", G_CALLBACK(didFail), nullptr);
+  g_signal_connect(download, "finished", G_CALLBACK(didFinish), nullptr);
+}
+
+}  // namespace
+
+void superviseDownloads(WebKitNetworkSession* session) {
+  g_signal_connect(session, "download-started", G_CALLBACK(didStart), nullptr);
+}
+
+void adoptDownload(WebKitDownload* download, WKDownload record) {
+  g_object_set_data_full(G_OBJECT(download), recordKey, new WKDownload(std::move(record)),
+                         [](gpointer held) { delete static_cast<WKDownload*>(held); });
+}
+
+}  // namespace platform

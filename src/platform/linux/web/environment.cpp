@@ -1,0 +1,51 @@
+#include "platform/linux/web/environment.h"
+
+#include "platform/files.h"
+#include "platform/linux/web/download.h"
+
+namespace platform {
+
+WebKitWebContext* webContext() {
+  static WebKitWebContext* const context = [] {
+    WebKitWebContext* made = webkit_web_context_get_default();
+    // As a web browser the engine would keep the processes of closed views for half an hour, in case they come back.
+    webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+    return made;
+  }();
+  return context;
+}
+
+WebKitNetworkSession* persistentSession() {
+  static WebKitNetworkSession* const session = [] {
+    const auto data = dataDirectory() / "web";
+    g_mkdir_with_parents(data.c_str(), 0700);
+    WebKitNetworkSession* made = webkit_network_session_new(data.c_str(), (cacheDirectory() / "web").c_str());
+    webkit_cookie_manager_set_persistent_storage(webkit_network_session_get_cookie_manager(made),
+                                                 (data / "cookies.sqlite").c_str(),
+                                                 WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    // The engine would put the password of an HTTP login into the keyring, and ask the keyring for one.
+    webkit_network_session_set_persistent_credential_storage_enabled(made, false);
+    superviseDownloads(made);
+    return made;
+  }();
+  return session;
+}
+
+Owned<WebKitNetworkSession> makeEphemeralSession() {
+  Owned<WebKitNetworkSession> session(webkit_network_session_new_ephemeral());
+  superviseDownloads(session.get());
+  return session;
+}
+
+WebKitNavigationAction* actionOf(WebKitPolicyDecision* decision) {
+  return webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+}
+
+std::string_view addressOf(WebKitNavigationAction* action) {
+  const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  return address ? address : "";
+}
+
+bool isPdfViewer(std::string_view address) { return address.starts_with("webkit-pdfjs-viewer:"); }
+
+}  // namespace platform

@@ -1,0 +1,237 @@
+#include "platform/web_view.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "platform/linux/web/environment.h"
+#include "platform/linux/web/evaluation.h"
+#include "platform/linux/web/load_reporter.h"
+#include "platform/linux/web/pull_to_refresh.h"
+#include "platform/linux/widgets.h"
+#include "platform/while_alive.h"
+
+namespace platform {
+namespace {
+
+Owned<WebKitWebView> makeView(WKWebViewConfiguration::DataStore store) {
+  const auto session =
+      store == WKWebViewConfiguration::DataStore::ephemeral ? makeEphemeralSession() : retain(persistentSession());
+  return retain(WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext(), "network-session", session.get(), nullptr)));
+}
+
+// The menu keeps what acts on text. The rest would inspect, save or navigate behind the delegate's back.
+gboolean trimContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult* target) {
+  if (!webkit_hit_test_result_context_is_editable(target) && !webkit_hit_test_result_context_is_selection(target)) {
+    return true;
+  }
+  const Owned<GList, g_list_free> items(g_list_copy(webkit_context_menu_get_items(menu)));
+  for (GList* entry = items.get(); entry; entry = entry->next) {
+    auto* item = WEBKIT_CONTEXT_MENU_ITEM(entry->data);
+    switch (webkit_context_menu_item_get_stock_action(item)) {
+      case WEBKIT_CONTEXT_MENU_ACTION_CUT:
+      case WEBKIT_CONTEXT_MENU_ACTION_COPY:
+      case WEBKIT_CONTEXT_MENU_ACTION_PASTE:
+      case WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL: break;
+      default: webkit_context_menu_remove(menu, item);
+    }
+  }
+  return webkit_context_menu_get_n_items(menu) == 0;
+}
+
+double readComponent(PageChannel::Report& report) {
+  const std::string_view digits = report.word();
+  int byte = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), byte);
+  return byte / 255.0;
+}
+
+}  // namespace
+
+/// The engine's view, and the parts that make it behave as a `WKWebView`.
+class WKWebView::Engine {
+ public:
+  explicit Engine(WKWebView& owner)
+      : owner_(owner),
+        view_(makeView(owner.configuration_.websiteDataStore)),
+        limit(owner.configuration_),
+        channel(webkit_web_view_get_user_content_manager(view())),
+        policy(owner, view(), channel, limit),
+        loads(owner, view(), policy, limit) {
+    gtk_widget_set_parent(GTK_WIDGET(view()), widgetOf(owner));
+    gtk_accessible_update_property(GTK_ACCESSIBLE(view()), GTK_ACCESSIBLE_PROPERTY_LABEL, "Page", -1);
+    signals_.connect(view(), "context-menu", trimContextMenu);
+    signals_.connect(view(), "map", [](GtkWidget* page) { gtk_widget_grab_focus(page); });
+    signals_.connect(view(), "notify::estimated-load-progress", [this](WebKitWebView*, GParamSpec*) {
+      if (owner_.onEstimatedProgressChange) owner_.onEstimatedProgressChange();
+    });
+  }
+
+  // The engine's view goes a moment later, since this may run inside one of its own signals.
+  ~Engine() { g_idle_add_once(g_object_unref, view_.release()); }
+
+  WebKitWebView* view() const { return view_.get(); }
+  WebKitSettings* settings() const { return webkit_web_view_get_settings(view()); }
+
+  /// Runs `work` once the configuration has taken effect, in the order of the calls.
+  void whenConfigured(std::function<void()> work) {
+    if (isLimited_) return work();
+    waiting_.push_back(std::move(work));
+    if (waiting_.size() > 1) return;
+    if (!std::exchange(isConfigured_, true)) applyConfiguration();
+    limit.install(view(), whileAlive(owner_.weak_from_this(), [this](UIView&, bool installed) { resume(installed); }));
+  }
+
+ private:
+  void applyConfiguration() {
+    const WKWebViewConfiguration& wanted = owner_.configuration_;
+    webkit_settings_set_media_playback_allows_inline(settings(), wanted.allowsInlineMediaPlayback);
+    webkit_settings_set_javascript_can_open_windows_automatically(
+        settings(), wanted.preferences.javaScriptCanOpenWindowsAutomatically);
+    if (wanted.applicationNameForUserAgent && !hasCustomUserAgent) {
+      webkit_settings_set_user_agent_with_application_details(settings(), wanted.applicationNameForUserAgent->c_str(),
+                                                              nullptr);
+    }
+    if (wanted.preferences.standalone) {
+      channel.addPageScript("Object.defineProperty(navigator, 'standalone', {get: () => true, configurable: true});");
+    }
+    for (const WKUserScript& script : wanted.userContentController.userScripts) channel.addUserScript(script);
+    if (!wanted.userContentController.scriptMessageHandlers.empty()) offerMessageHandlers();
+    if (owner_.onUnderPageBackgroundColorChange) {
+      channel.listen("color", PageChannel::Frames::main, [this](PageChannel::Report report) {
+        owner_.onUnderPageBackgroundColorChange({readComponent(report), readComponent(report), readComponent(report)});
+      });
+    }
+  }
+
+  void offerMessageHandlers() {
+    const auto& handlers = owner_.configuration_.userContentController.scriptMessageHandlers;
+    Json names = Json::array();
+    for (const auto& entry : handlers) names.push_back(entry.first);
+    channel.addPageScript('(' + engineScript("message_handlers") + ")(" + names.dump() + ");");
+
+    channel.listen("message", PageChannel::Frames::all, [this, &handlers](PageChannel::Report report) {
+      const std::string_view origin = report.word();
+      if (!limit.admitsSender(origin, report.flag())) return;
+      const auto entry = handlers.find(report.word());
+      const auto handler = entry == handlers.end() ? nullptr : entry->second.lock();
+      if (!handler) return;
+      Json body = Json::parse(report.rest(), nullptr, false);
+      if (body.is_discarded()) body = nullptr;
+      handler->userContentControllerDidReceive({entry->first, body, origin});
+    });
+  }
+
+  void resume(bool installed) {
+    isLimited_ = installed;
+    const auto waiting = std::exchange(waiting_, {});
+    if (!installed)
+      return loads.reportProvisionalFailure({"WKErrorDomain", 6, "The content filter could not be stored"});
+    for (const auto& work : waiting) work();
+  }
+
+  WKWebView& owner_;
+  Owned<WebKitWebView> view_;
+  bool isConfigured_ = false;
+  bool isLimited_ = false;
+  std::vector<std::function<void()>> waiting_;
+  Signals signals_;
+
+ public:
+  AppBoundLimit limit;
+  PageChannel channel;
+  NavigationPolicy policy;
+  LoadReporter loads;
+  std::optional<PullToRefresh> pull;
+  bool bounces = true;
+  bool hasCustomUserAgent = false;
+};
+
+WKWebView::WKWebView(WKWebViewConfiguration configuration)
+    : configuration_(std::move(configuration)), engine_(std::make_unique<Engine>(*this)) {}
+
+WKWebView::~WKWebView() = default;
+
+void WKWebView::load(const URL& url) {
+  if (NavigationPolicy::isForbidden(url)) {
+    mainQueue().async(whileAlive(weak_from_this(), [this](UIView&) {
+      engine_->loads.reportProvisionalFailure({"NSURLErrorDomain", NSURLErrorCancelled, "The address was refused"});
+    }));
+    return;
+  }
+  engine_->whenConfigured([this, url] {
+    engine_->limit.willLoad(false);
+    engine_->loads.willLoad(url);
+    webkit_web_view_load_uri(engine_->view(), url.absoluteString().c_str());
+  });
+}
+
+void WKWebView::loadHTMLString(std::string html) {
+  engine_->whenConfigured([this, html = std::move(html)] {
+    engine_->limit.willLoad(true);
+    webkit_web_view_load_html(engine_->view(), html.c_str(), nullptr);
+  });
+}
+
+void WKWebView::reload() { webkit_web_view_reload(engine_->view()); }
+
+// A script can navigate, so it waits for the limit as a load does.
+void WKWebView::evaluateJavaScript(const std::string& script, EvaluationCompletion completion) {
+  engine_->whenConfigured([this, script, completion = std::move(completion)] {
+    if (const auto confined = engine_->limit.confine(script)) return evaluate(engine_->view(), *confined, completion);
+    if (!completion) return;
+    mainQueue().async([completion] {
+      completion(nullptr, Error{"WKErrorDomain", 14,
+                                "JavaScript execution targeted a frame that is not in an app-bound domain"});
+    });
+  });
+}
+
+const std::optional<URL>& WKWebView::url() const { return engine_->loads.committedUrl(); }
+bool WKWebView::isLoading() const { return webkit_web_view_is_loading(engine_->view()); }
+double WKWebView::estimatedProgress() const { return webkit_web_view_get_estimated_load_progress(engine_->view()); }
+
+void WKWebView::setCookie(const HTTPCookie& wanted) {
+  const Owned<SoupCookie, soup_cookie_free> cookie(
+      soup_cookie_new(wanted.name.c_str(), wanted.value.c_str(), wanted.domain.c_str(), wanted.path.c_str(), -1));
+  const Owned<GDateTime, g_date_time_unref> expires(
+      g_date_time_new_from_unix_utc(std::chrono::system_clock::to_time_t(wanted.expires)));
+  soup_cookie_set_expires(cookie.get(), expires.get());
+  soup_cookie_set_secure(cookie.get(), wanted.isSecure);
+  WebKitNetworkSession* session = webkit_web_view_get_network_session(engine_->view());
+  webkit_cookie_manager_add_cookie(webkit_network_session_get_cookie_manager(session), cookie.get(), nullptr, nullptr,
+                                   nullptr);
+}
+
+void WKWebView::setCustomUserAgent(const std::optional<std::string>& userAgent) {
+  engine_->hasCustomUserAgent = userAgent.has_value();
+  webkit_settings_set_user_agent(engine_->settings(), userAgent ? userAgent->c_str() : nullptr);
+}
+
+void WKWebView::setInspectable(bool inspectable) {
+  webkit_settings_set_enable_developer_extras(engine_->settings(), inspectable);
+}
+
+void WKWebView::setAllowsBackForwardNavigationGestures(bool allowed) {
+  webkit_settings_set_enable_back_forward_navigation_gestures(engine_->settings(), allowed);
+}
+
+void WKWebView::setBounces(bool bounces) { engine_->bounces = bounces; }
+
+void WKWebView::setRefreshControl(std::shared_ptr<UIRefreshControl> control) {
+  if (!engine_->pull) engine_->pull.emplace(*this, engine_->channel, engine_->bounces);
+  engine_->pull->setControl(std::move(control));
+}
+
+bool WKWebView::isHidden() const { return !gtk_widget_get_can_target(widgetOf(*this)); }
+
+// A view that the toolkit does not draw at all gets an empty viewport and no animation frames.
+void WKWebView::setHidden(bool hidden) {
+  if (hidden == isHidden()) return;
+  setAlpha(hidden ? 1 / 255.0 : 1);
+  gtk_widget_set_can_target(widgetOf(*this), !hidden);
+  gtk_widget_set_can_focus(widgetOf(*this), !hidden);
+  if (!hidden) gtk_widget_grab_focus(GTK_WIDGET(engine_->view()));
+}
+
+}  // namespace platform
