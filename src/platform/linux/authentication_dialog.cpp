@@ -72,7 +72,11 @@ AuthenticationDialog::AuthenticationDialog(LAPolicy policy, const std::string& r
     handlers_.dismissed(g_str_equal(response, "password") ? LAError::userFallback : LAError::userCancel);
   });
   if (GtkWindow* parent = activeWindow()) {
-    signals_.connect(parent, "unrealize", [this](GtkWidget*) { handlers_.dismissed(LAError::systemCancel); });
+    signals_.connect(parent, "unrealize", [this](GtkWidget*) {
+      // The dialog would go on referring to its parent after that is freed.
+      gtk_window_set_transient_for(GTK_WINDOW(dialog_.get()), nullptr);
+      handlers_.dismissed(LAError::systemCancel);
+    });
   }
 
   setAccessibleName(dialog, reason.c_str());
