@@ -23,10 +23,7 @@ class Prompt : public testing::Test {
  protected:
   Prompt() { test::startToolkit(); }
 
-  static void enroll() {
-    desktop("reader.start");
-    desktop("reader.enroll", "right");
-  }
+  static void startReader() { desktop("reader.start"); }
   static void touch(const char* finger) { desktop("reader.touch", finger); }
   static std::string password() { return desktop("password"); }
   static void waitForText(const char* text) {
@@ -57,9 +54,9 @@ TEST_F(Prompt, TheStatusFollowsTheReader) {
   };
   EXPECT_EQ(Biometrics::availabilityStatus(), Status::noHardware);
   EXPECT_EQ(Biometrics::biometryType(), platform::LABiometryType::none);
-  desktop("reader.start");
+  desktop("reader.start", /*enrolled=*/false);
   waitForStatus(Status::notEnrolled);
-  desktop("reader.enroll", "right");
+  startReader();
   waitForStatus(Status::success);
   EXPECT_EQ(Biometrics::biometryType(), platform::LABiometryType::touchID);
   desktop("reader.deny");
@@ -75,7 +72,7 @@ TEST_F(Prompt, NeitherABurstNorAHungDaemonHoldsUpTheMainThread) {
     }
     waitUntil(rawValue(status), [&] { return Biometrics::availabilityStatus() == status; });
   };
-  enroll();
+  startReader();
   expectBurstToEndIn(Status::success);
   desktop("reader.freeze");
   expectBurstToEndIn(Status::noHardware);
@@ -84,7 +81,7 @@ TEST_F(Prompt, NeitherABurstNorAHungDaemonHoldsUpTheMainThread) {
 }
 
 TEST_F(Prompt, PassesOnlyForTheEnrolledFinger) {
-  enroll();
+  startReader();
   check();
   waitForText("Get credentials");
   touch("wrong");
@@ -96,7 +93,7 @@ TEST_F(Prompt, PassesOnlyForTheEnrolledFinger) {
 }
 
 TEST_F(Prompt, CancellingFreesTheReaderForTheNextPrompt) {
-  enroll();
+  startReader();
   check();
   dialog::press("Cancel");
   expectEnding("userCancel");
@@ -106,7 +103,7 @@ TEST_F(Prompt, CancellingFreesTheReaderForTheNextPrompt) {
 }
 
 TEST_F(Prompt, FallsBackToThePasswordWhereAFingerStillCounts) {
-  enroll();
+  startReader();
   check();
   dialog::press("Use Password");
   dialog::enterPassword(password());
@@ -121,7 +118,7 @@ TEST_F(Prompt, FallsBackToThePasswordWhereAFingerStillCounts) {
 }
 
 TEST_F(Prompt, FiveWrongFingersLockTheReaderUntilThePasswordIsGiven) {
-  enroll();
+  startReader();
   check();
   for (int attempt = 0; attempt < 3; ++attempt) touch("wrong");
   expectEnding("authenticationFailed");
@@ -139,7 +136,7 @@ TEST_F(Prompt, FiveWrongFingersLockTheReaderUntilThePasswordIsGiven) {
 
 TEST_F(Prompt, ALockoutOutlastsARestart) {
   platform::UserDefaults::standard().setValue("WrongFingersInARow", std::int64_t{5});
-  enroll();
+  startReader();
   EXPECT_EQ(Biometrics::biometricsUsing(), BiometricsUsing::lockedOut);
 }
 
@@ -167,7 +164,7 @@ TEST_F(Prompt, ACancelledPasswordCheckCountsForNothing) {
 }
 
 TEST_F(Prompt, ASecondPromptFailsAndLeavesTheFirstAlone) {
-  enroll();
+  startReader();
   check();
   check();
   expectEnding("systemCancel");
@@ -176,24 +173,24 @@ TEST_F(Prompt, ASecondPromptFailsAndLeavesTheFirstAlone) {
 }
 
 TEST_F(Prompt, FailsWhileTheReaderIsInUse) {
-  enroll();
+  startReader();
   desktop("reader.claim");
   check();
   expectEnding("systemCancel");
 }
 
 TEST_F(Prompt, FailsWhenTheDaemonDiesAndWorksOnceItIsBack) {
-  enroll();
+  startReader();
   check();
   touch("wrong");
   waitForText("Not recognized. Try again.");
-  desktop("reader.stop");
+  desktop("reader.kill");
   expectEnding("systemCancel");
 
-  desktop("reader.start");
+  startReader();
   waitUntil("the reader", [] { return Biometrics::availabilityStatus() == Status::success; });
   check(true);
-  desktop("reader.stop");
+  desktop("reader.kill");
   waitForText("The fingerprint reader is not available.");
   dialog::enterPassword(password());
   expectEnding("yes");
@@ -201,7 +198,7 @@ TEST_F(Prompt, FailsWhenTheDaemonDiesAndWorksOnceItIsBack) {
 
 // The process ends with the prompt up, the reader claimed and PAM at work; a hang or a crash then fails the test.
 TEST_F(Prompt, DoesNotStandInTheWayOfQuitting) {
-  enroll();
+  startReader();
   check(true);
   touch("wrong");
   dialog::enterPassword("wrong");

@@ -92,14 +92,14 @@ TEST_F(Keyring, TellsALockedKeyringFromAnEmptyOne) {
   saveLogin();
   desktop("keyring.lock");
   expectEveryCallToFailWith("-25308");
-  desktop("keyring.stop");
+  desktop("keyring.kill");
   desktop("keyring.start");
   expectLogin();
 }
 
 TEST_F(Keyring, FailsWithoutTheDaemonAndWorksOnceItIsBack) {
   saveLogin();
-  desktop("keyring.stop");
+  desktop("keyring.kill");
   expectEveryCallToFailWith("-25291");
   EXPECT_FALSE(generateSecKey());
   desktop("keyring.start");
