@@ -1,0 +1,35 @@
+"""The Secret Service: gnome-keyring, with no prompter to unlock it."""
+
+from gi.repository import GLib
+
+from .bus import Service
+
+SERVICE = "/org/freedesktop/secrets"
+LOGIN = f"{SERVICE}/collection/login"
+SECRET = "org.freedesktop.Secret"
+
+
+class Keyring(Service):
+    def __init__(self, session, bus):
+        super().__init__(session, bus, "org.freedesktop.secrets")
+
+    def start(self):
+        """Starts or restarts the daemon, unlocked and with the items that it had."""
+        with self._session.write("keyring.password", "keyring").open() as password:
+            self._start(["gnome-keyring-daemon", "--foreground", "--components=secrets", "--unlock"], stdin=password)
+
+    def lock(self):
+        self._call(SERVICE, f"{SECRET}.Service.Lock", "ao", [LOGIN])
+
+    def items(self):
+        """The label, attributes and secret of each item. Bytes of a secret that are not UTF-8 read as \\xNN."""
+        _, transfer = self._call(SERVICE, f"{SECRET}.Service.OpenSession", "sv", "plain", GLib.Variant("s", ""))
+        paths, locked = self._call(SERVICE, f"{SECRET}.Service.SearchItems", "a{ss}", {})
+        if locked:
+            raise RuntimeError("the keyring is locked")
+        secrets, = self._call(SERVICE, f"{SECRET}.Service.GetSecrets", "aoo", paths, transfer)
+        return [{
+            "label": self._bus.get(self._name, path, f"{SECRET}.Item.Label"),
+            "attributes": self._bus.get(self._name, path, f"{SECRET}.Item.Attributes"),
+            "secret": bytes(secret).decode(errors="backslashreplace"),
+        } for path, (_, _, secret, _) in sorted(secrets.items())]
