@@ -72,7 +72,11 @@ AuthenticationDialog::AuthenticationDialog(LAPolicy policy, const std::string& r
     handlers_.dismissed(g_str_equal(response, "password") ? LAError::userFallback : LAError::userCancel);
   });
   if (GtkWindow* parent = activeWindow()) {
-    signals_.connect(parent, "unrealize", [this](GtkWidget*) { handlers_.dismissed(LAError::systemCancel); });
+    signals_.connect(parent, "unrealize", [this](GtkWidget*) {
+      // The dialog would go on referring to its parent after that is freed.
+      gtk_window_set_transient_for(GTK_WINDOW(dialog_.get()), nullptr);
+      handlers_.dismissed(LAError::systemCancel);
+    });
   }
 
   setAccessibleName(dialog, reason.c_str());
@@ -82,7 +86,11 @@ AuthenticationDialog::AuthenticationDialog(LAPolicy policy, const std::string& r
   if (password_) gtk_widget_grab_focus(password_);
 }
 
-AuthenticationDialog::~AuthenticationDialog() { gtk_window_destroy(GTK_WINDOW(dialog_.get())); }
+AuthenticationDialog::~AuthenticationDialog() {
+  // The toolkit touches a password field after freeing it, if the field still has the focus.
+  gtk_window_set_focus(GTK_WINDOW(dialog_.get()), nullptr);
+  gtk_window_destroy(GTK_WINDOW(dialog_.get()));
+}
 
 // Confirm is not one of the dialog's responses: those close it, and a wrong password must not.
 void AuthenticationDialog::addPasswordField(GtkBox* content) {
