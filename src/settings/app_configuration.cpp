@@ -40,11 +40,22 @@ std::optional<URL> startAddress(std::string_view key) {
   return url;
 }
 
+bool isLoopback(std::string_view host) { return host == "localhost" || host == "127.0.0.1" || host == "[::1]"; }
+
 }  // namespace
 
 std::optional<URL> baseURL() { return startAddress("API_BASE_URL"); }
 std::optional<URL> baseURLTest() { return startAddress("API_BASE_URL2"); }
 std::optional<std::string> segmentKey() { return text("SEGMENT_WRITE_KEY"); }
+
+std::optional<std::string> endpoint(std::string_view key) {
+  const auto url = URL::parse(text(key).value_or(""));
+  if (!url || !url->host() || url->userInfo() || url->query() || url->fragment()) return std::nullopt;
+  // Identifiers never cross a network in the clear.
+  if (url->scheme() != "https" && !(url->scheme() == "http" && isLoopback(*url->host()))) return std::nullopt;
+  const std::string& base = url->absoluteString();
+  return base.substr(0, base.find_last_not_of('/') + 1);
+}
 
 std::optional<std::string> text(std::string_view key) { return usableValue<std::string>(key); }
 std::optional<std::vector<std::string>> list(std::string_view key) {

@@ -27,6 +27,7 @@ namespace SettingsProvider {
 std::optional<platform::URL> baseURL();
 std::optional<platform::URL> baseURLTest();
 std::optional<std::string> segmentKey();
+std::optional<std::string> endpoint(std::string_view key);
 
 std::optional<std::string> text(std::string_view key);
 std::optional<std::vector<std::string>> list(std::string_view key);

@@ -88,6 +88,21 @@ const std::string& segmentApiKey() {
   return key;
 }
 
+const std::optional<std::string>& analyticsEndpoint() {
+  static const auto base = SettingsProvider::endpoint("ANALYTICS_ENDPOINT");
+  return base;
+}
+
+const std::optional<std::string>& appAnalyticsEndpoint() {
+  static const auto base = SettingsProvider::endpoint("APP_ANALYTICS_ENDPOINT");
+  return base;
+}
+
+const std::optional<std::string>& attributionEndpoint() {
+  static const auto base = SettingsProvider::endpoint("ATTRIBUTION_ENDPOINT");
+  return base;
+}
+
 }  // namespace Settings
 
 namespace ZeltoSettings {

@@ -43,6 +43,10 @@ const Texts& externalSafariOrigins();
 
 bool isSegmentEnabled();
 const std::string& segmentApiKey();
+/// Base addresses without a closing slash. One that is neither https nor http on loopback counts as missing.
+const std::optional<std::string>& analyticsEndpoint();
+const std::optional<std::string>& appAnalyticsEndpoint();
+const std::optional<std::string>& attributionEndpoint();
 
 }  // namespace Settings
 

@@ -1,5 +1,6 @@
 """A private message bus, and a client of it."""
 
+import signal
 import subprocess
 
 from gi.repository import Gio, GLib
@@ -56,7 +57,7 @@ class Bus:
         context.push_thread_default()
         subscription = self._connection.signal_subscribe(
             name, None, None, None, None, Gio.DBusSignalFlags.NONE,
-            lambda *signal: signals.append((signal[4], signal[5].unpack())))
+            lambda *sent: signals.append((sent[4], sent[5].unpack())))
 
         def sufficed():
             while context.iteration(False):
@@ -86,6 +87,13 @@ class Service:
 
     def kill(self):
         self._end(subprocess.Popen.kill)
+
+    def freeze(self):
+        """Leaves the daemon on the bus, answering nothing, until `thaw`."""
+        self._process.send_signal(signal.SIGSTOP)
+
+    def thaw(self):
+        self._process.send_signal(signal.SIGCONT)
 
     def _start(self, argv, environment=None, **options):
         self.stop()

@@ -1,27 +1,9 @@
 #include "platform/linux/authentication_dialog.h"
 
+#include "platform/linux/message_dialog.h"
+
 namespace platform {
 namespace {
-
-GtkWindow* activeWindow() {
-  GApplication* application = g_application_get_default();
-  return GTK_IS_APPLICATION(application) ? gtk_application_get_active_window(GTK_APPLICATION(application)) : nullptr;
-}
-
-void setAccessibleName(gpointer widget, const char* name) {
-  gtk_accessible_update_property(GTK_ACCESSIBLE(widget), GTK_ACCESSIBLE_PROPERTY_LABEL, name, -1);
-}
-
-// The toolkit does not name a dialog's buttons after their captions.
-void nameButtons(GtkWidget* widget) {
-  if (const char* caption = GTK_IS_BUTTON(widget) ? gtk_button_get_label(GTK_BUTTON(widget)) : nullptr) {
-    gtk_accessible_reset_relation(GTK_ACCESSIBLE(widget), GTK_ACCESSIBLE_RELATION_LABELLED_BY);
-    setAccessibleName(widget, caption);
-  }
-  for (auto* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child)) {
-    nameButtons(child);
-  }
-}
 
 GtkWidget* makeIcon() {
   GtkWidget* icon = gtk_image_new_from_icon_name("auth-fingerprint-symbolic");
@@ -72,17 +54,22 @@ AuthenticationDialog::AuthenticationDialog(LAPolicy policy, const std::string& r
     handlers_.dismissed(g_str_equal(response, "password") ? LAError::userFallback : LAError::userCancel);
   });
   if (GtkWindow* parent = activeWindow()) {
-    signals_.connect(parent, "unrealize", [this](GtkWidget*) { handlers_.dismissed(LAError::systemCancel); });
+    signals_.connect(parent, "unrealize", [this](GtkWidget*) {
+      // The dialog would go on referring to its parent after that is freed.
+      gtk_window_set_transient_for(GTK_WINDOW(dialog_.get()), nullptr);
+      handlers_.dismissed(LAError::systemCancel);
+    });
   }
 
-  setAccessibleName(dialog, reason.c_str());
-  nameButtons(GTK_WIDGET(dialog));
-  gtk_window_set_modal(GTK_WINDOW(dialog), true);
-  gtk_window_present(GTK_WINDOW(dialog));
+  presentModally(dialog);
   if (password_) gtk_widget_grab_focus(password_);
 }
 
-AuthenticationDialog::~AuthenticationDialog() { gtk_window_destroy(GTK_WINDOW(dialog_.get())); }
+AuthenticationDialog::~AuthenticationDialog() {
+  // The toolkit touches a password field after freeing it, if the field still has the focus.
+  gtk_window_set_focus(GTK_WINDOW(dialog_.get()), nullptr);
+  gtk_window_destroy(GTK_WINDOW(dialog_.get()));
+}
 
 // Confirm is not one of the dialog's responses: those close it, and a wrong password must not.
 void AuthenticationDialog::addPasswordField(GtkBox* content) {

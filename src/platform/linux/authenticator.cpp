@@ -46,7 +46,7 @@ class Prompt : public std::enable_shared_from_this<Prompt> {
     switch (event) {
       case match: return finish(LAResult::passed());
       case noMatch: return handleWrongFinger();
-      case unreadable: return dialog_->showProblem("The finger could not be read. Try again.");
+      case unreadable: return dialog_->showProblem("The finger could not be read.");
       case readerLost: return giveUpOnFingers(LAError::systemCancel, "The fingerprint reader is not available.");
     }
   }
@@ -56,7 +56,7 @@ class Prompt : public std::enable_shared_from_this<Prompt> {
     if (isLockedOut()) return giveUpOnFingers(LAError::biometryLockout, "Too many failed attempts.");
     if (++wrongFingers_ == attemptsPerPrompt)
       return giveUpOnFingers(LAError::authenticationFailed, "Too many failed attempts.");
-    dialog_->showProblem("Fingerprint not recognized. Try again.");
+    dialog_->showProblem("Not recognized. Try again.");
   }
 
   void giveUpOnFingers(LAError why, const char* explanation) {

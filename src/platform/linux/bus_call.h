@@ -4,6 +4,8 @@
 
 namespace platform {
 
+using OwnedVariant = Owned<GVariant, g_variant_unref>;
+
 /// How long the main thread waits for a daemon, in milliseconds. It includes starting the daemon on demand.
 inline constexpr int daemonTimeout = 2000;
 

@@ -10,8 +10,6 @@ constexpr const char* currentUser = "";
 // In milliseconds. Opening a reader can be slow, and nothing blocks on it.
 constexpr int scanCallTimeout = 10'000;
 
-using OwnedVariant = Owned<GVariant, g_variant_unref>;
-
 // A connection of our own: GIO's shared one ends the process when the bus goes away.
 std::shared_ptr<GDBusConnection> systemBus() {
   static std::shared_ptr<GDBusConnection> bus;

@@ -1,5 +1,6 @@
 #include "platform/keychain.h"
 
+#define SECRET_API_SUBJECT_TO_CHANGE  // for showing a prompt by its path
 #include <libsecret/secret.h>
 
 #include <charconv>
@@ -119,10 +120,23 @@ class SecretServiceKeychain final : public Keychain {
         service_.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, out(error)));
     if (error) return errSecNotAvailable;
     if (!keyring || !secret_collection_get_locked(keyring.get())) return errSecSuccess;
+    return unlock(g_dbus_proxy_get_object_path(G_DBUS_PROXY(keyring.get()))) ? errSecSuccess
+                                                                             : errSecInteractionNotAllowed;
+  }
 
-    GList keyrings{.data = keyring.get()};
-    const int unlocked = secret_service_unlock_sync(service_.get(), &keyrings, nullptr, nullptr, nullptr);
-    return unlocked > 0 ? errSecSuccess : errSecInteractionNotAllowed;
+  // Not secret_service_unlock_sync, which leaks each time it prompts.
+  bool unlock(const char* keyring) {
+    const OwnedVariant reply(g_dbus_proxy_call_sync(G_DBUS_PROXY(service_.get()), "Unlock",
+                                                    g_variant_new_parsed("([%o],)", keyring), G_DBUS_CALL_FLAGS_NONE,
+                                                    daemonTimeout, nullptr, nullptr));
+    if (!reply) return false;
+    const char* prompt = nullptr;
+    g_variant_get_child(reply.get(), 1, "&o", &prompt);
+    const OwnedVariant unlocked(
+        g_str_equal(prompt, "/")
+            ? g_variant_get_child_value(reply.get(), 0)
+            : secret_service_prompt_at_dbus_path_sync(service_.get(), prompt, nullptr, G_VARIANT_TYPE("ao"), nullptr));
+    return unlocked && g_variant_n_children(unlocked.get()) > 0;
   }
 
   Search search(const KeychainQuery& query) {

@@ -25,9 +25,23 @@ gboolean decideDestination(WebKitDownload* download, const char* suggestedFilena
 // Forgetting the record keeps the "finished" that follows a failure from counting.
 void didFail(WebKitDownload* download, GError*, gpointer) { g_object_set_data(G_OBJECT(download), recordKey, nullptr); }
 
+// Where a server has said that it will close the connection, the engine takes any end of it for the end of the file.
+bool brokeOff(WebKitDownload* download) {
+  WebKitURIResponse* response = webkit_download_get_response(download);
+  SoupMessageHeaders* headers = response ? webkit_uri_response_get_http_headers(response) : nullptr;
+  if (!headers || soup_message_headers_get_one(headers, "Content-Encoding")) return false;
+  return webkit_download_get_received_data_length(download) < webkit_uri_response_get_content_length(response);
+}
+
 void didFinish(WebKitDownload* download, gpointer) {
   const WKDownload* record = recordOf(download);
-  if (const auto delegate = record ? record->delegate.lock() : nullptr) delegate->downloadDidFinish(*record);
+  if (!record) return;
+  if (const auto delegate = record->delegate.lock(); delegate && !brokeOff(download)) {
+    delegate->downloadDidFinish(*record);
+  } else {
+    std::error_code ignored;
+    std::filesystem::remove(record->destination, ignored);
+  }
 }
 
 void didStart(WebKitNetworkSession*, WebKitDownload* download, gpointer) {

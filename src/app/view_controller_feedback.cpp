@@ -1,0 +1,95 @@
+#include "app/view_controller.h"
+#include "bridge/analytics_page_events.h"
+#include "harness/test_view.h"
+#include "platform/while_alive.h"
+
+namespace zelto {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::mainQueue;
+using platform::whileAlive;
+
+constexpr auto revealDelay = 800ms;
+constexpr auto identifiersDelay = 3200ms;
+constexpr auto retryStep = 3s;
+
+constexpr float progressShownAsComplete = 0.8F;
+constexpr float progressThatProvesAConnection = 0.3F;
+
+}  // namespace
+
+// The overlay's loads come here too, and drive the same screen.
+void ViewController::webViewDidFinish(WKWebView& reporting) {
+  htmlIsLoaded_ = true;
+  interactor->webViewCheckTest(reporting.url(), true);
+  setProgress(1, true);
+  animateConnectionProblem(false);
+
+  mainQueue().after(revealDelay, whileAlive(weak(this), [page = reporting.weak_from_this()](ViewController& self) {
+                      platform::ifAlive(page, &platform::UIView::setHidden, false);
+                      self.loadingView->setHidden(true);
+                      self.setProgress(0, false);
+                      self.overrideUIStyle(false);
+                    }));
+  mainQueue().after(identifiersDelay, [] {
+    ZeltoAnalytics::sendSegmentUserData();
+    ZeltoAnalytics::prepareSendingTrackingEvent();
+  });
+}
+
+void ViewController::webViewDidFailProvisionalNavigation(WKWebView& reporting, const platform::Error& error) {
+  webViewCheckTest(false);
+  htmlIsLoaded_ = false;
+  // A cancelled load may only have made way for the overlay's next one.
+  if (isEmptyOverlay(reporting) && !(error.code == platform::NSURLErrorCancelled && reporting.isLoading()))
+    removeOverlay();
+  if (error.code != platform::NSURLErrorCancelled) showConnectionProblemAndRetry(reporting);
+}
+
+void ViewController::webViewDidFail(WKWebView& reporting, const platform::Error& error) {
+  platform::ifAlive(uiTestView, &TestView::markUIAsTestFailed);
+  // No finished load will come to take the loading view away.
+  if (&reporting == webView.get() && error.code != platform::NSURLErrorCancelled && !loadingView->isHidden()) {
+    webViewDidFailProvisionalNavigation(reporting, error);
+  }
+}
+
+// There is no limit and no back-off, and it is the start address that is retried, whatever page failed.
+void ViewController::showConnectionProblemAndRetry(WKWebView& failed) {
+  overrideUIStyle(true);
+  failed.setHidden(true);
+  loadingView->setHidden(false);
+  animateConnectionProblem(true);
+  setProgress(0.05F, true);
+  mainQueue().after(retryStep, whileAlive(weak(this), [](ViewController& self) {
+                      self.setProgress(0.1F, true);
+                      mainQueue().after(retryStep, whileAlive(weak(&self), &ViewController::loadRootUrl));
+                    }));
+}
+
+void ViewController::estimatedProgressDidChange() {
+  if (!webViewWrapper().isLoading() || loadingView->isHidden() || htmlIsLoaded_) return;
+  const auto progress = static_cast<float>(webViewWrapper().estimatedProgress());
+  if (progress >= progressThatProvesAConnection) animateConnectionProblem(false);
+  setProgress(progress >= progressShownAsComplete ? 1 : progress, true);
+}
+
+void ViewController::setProgress(float progress, bool animated) { progressView->setProgress(progress, animated); }
+
+void ViewController::animateConnectionProblem(bool show) {
+  platform::UIImageView& image = *connectionProblemView;
+  if (show) {
+    image.setHidden(false);
+    image.setAlpha(0);
+    image.animate({.target = 1, .duration = 700ms, .repeatsAndReverses = true});
+  } else {
+    const auto hide = [&image] {
+      image.setHidden(true);
+      image.removeAllAnimations();
+    };
+    image.animate({.target = 0, .duration = 300ms, .completion = hide});
+  }
+}
+
+}  // namespace zelto

@@ -1,0 +1,31 @@
+#include "platform/linux/message_dialog.h"
+
+namespace platform {
+
+GtkWindow* activeWindow() {
+  GApplication* application = g_application_get_default();
+  return GTK_IS_APPLICATION(application) ? gtk_application_get_active_window(GTK_APPLICATION(application)) : nullptr;
+}
+
+void setAccessibleName(gpointer widget, const char* name) {
+  gtk_accessible_update_property(GTK_ACCESSIBLE(widget), GTK_ACCESSIBLE_PROPERTY_LABEL, name, -1);
+}
+
+void nameButtons(GtkWidget* widget) {
+  if (const char* caption = GTK_IS_BUTTON(widget) ? gtk_button_get_label(GTK_BUTTON(widget)) : nullptr) {
+    gtk_accessible_reset_relation(GTK_ACCESSIBLE(widget), GTK_ACCESSIBLE_RELATION_LABELLED_BY);
+    setAccessibleName(widget, caption);
+  }
+  for (auto* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child)) {
+    nameButtons(child);
+  }
+}
+
+void presentModally(AdwMessageDialog* dialog) {
+  setAccessibleName(dialog, adw_message_dialog_get_heading(dialog));
+  nameButtons(GTK_WIDGET(dialog));
+  gtk_window_set_modal(GTK_WINDOW(dialog), true);
+  gtk_window_present(GTK_WINDOW(dialog));
+}
+
+}  // namespace platform

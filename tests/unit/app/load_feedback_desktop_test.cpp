@@ -1,0 +1,114 @@
+#include "app/brightness.h"
+#include "app/scene_delegate.h"
+#include "support/screen.h"
+
+namespace zelto {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace test;
+using Style = platform::UIUserInterfaceStyle;
+
+class LoadFeedback : public Screen {
+ protected:
+  bool showsPage() const { return !screen->webView->isHidden() && screen->loadingView->isHidden(); }
+  bool showsProblem() const {
+    return screen->webView->isHidden() && !screen->loadingView->isHidden() &&
+           !screen->connectionProblemView->isHidden();
+  }
+  void waitForFailure() {
+    waitUntil("the load fails", [&] { return showsProblem() && screen->progressView->progress() == 0.05F; });
+  }
+  void waitForStyle(Style style) {
+    waitUntil("the window's style", [&] { return window->overrideUserInterfaceStyle() == style; });
+  }
+};
+
+TEST_F(LoadFeedback, RevealsThePageAndThenIdentifiesTheInstallation) {
+  serve(portal + "/",
+        "<script>heard = []; addEventListener('setSegmentUserData', (e) => heard.push(Object.keys(e.detail)));"
+        "document.addEventListener('tracking', () => heard.push('tracking'))</script>");
+  launch();
+  waitForFinish();
+  EXPECT_EQ(screen->progressView->progress(), 1);
+  EXPECT_EQ(inPage("[innerWidth > 300, navigator.standalone]"), nlohmann::json({true, true}));
+
+  queue.advance(799ms);
+  EXPECT_FALSE(showsPage());
+  queue.advance(1ms);
+  EXPECT_TRUE(showsPage());
+  EXPECT_TRUE(screen->toolbarView->isHidden());
+  EXPECT_TRUE(screen->uiTestView.expired());
+
+  queue.advance(2399ms);
+  EXPECT_EQ(inPage("heard.join()"), "");
+  queue.advance(1ms);
+  EXPECT_EQ(inPage("heard.join()"), "ajs_id,afid,did");
+  EXPECT_THAT(console.lines, testing::ElementsAre("JavaScript executed successfully (sending segment ajs_id)"));
+}
+
+TEST_F(LoadFeedback, RetriesTheLaunchLinkEverySixSeconds) {
+  SceneDelegate::shortcutLinkToLaunch = url(portal + "/link");
+  desktop("web.outage", true);
+  launch();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    waitForFailure();
+    queue.advance(3s);
+    EXPECT_EQ(screen->progressView->progress(), 0.1F);
+    queue.advance(2999ms);
+    EXPECT_TRUE(showsProblem());
+    EXPECT_FALSE(screen->webView->isLoading());
+    desktop("web.outage", attempt == 0);
+    queue.advance(1ms);
+    EXPECT_TRUE(screen->webView->isLoading());
+  }
+  waitForFinish();
+  queue.advance(800ms);
+  EXPECT_TRUE(showsPage());
+  EXPECT_TRUE(screen->connectionProblemView->isHidden());
+  EXPECT_EQ(screen->webView->url(), url(portal + "/link"));
+}
+
+TEST_F(LoadFeedback, CountsABadCertificateAsAFailedStart) {
+  desktop("web.distrust", "app.portal.example");
+  launch();
+  waitForFailure();
+  EXPECT_FALSE(wasRequested("portal.example"));
+}
+
+TEST_F(LoadFeedback, CountsAStartPageThatBreaksOffAsAFailedStart) {
+  serve(portal + "/", std::string(100'000, ' '), {{"Content-Length", "200000"}, {"Connection", "keep-alive"}});
+  launch();
+  waitForFailure();
+  EXPECT_TRUE(screen->webView->url());
+}
+
+TEST_F(LoadFeedback, KeepsThePageThroughWhatIsCancelledOrDropped) {
+  redirect(portal + "/to-mail", "mailto:help@portal.example");
+  serve(portal + "/unshowable", "\1\2", {{"Content-Type", "application/x-unknown"}});
+  launchOn("<script>state = 'kept'</script>");
+  for (const char* path : {"/to-mail", "/unshowable"}) {
+    inPage("location = '" + std::string(path) + "'");
+    waitUntil("the load ends", [&] { return wasRequested(path) && !screen->webView->isLoading(); });
+    EXPECT_TRUE(showsPage()) << path;
+    EXPECT_EQ(inPage("state"), "kept");
+  }
+  EXPECT_THAT(opener.opened, testing::ElementsAre("mailto:help@portal.example"));
+}
+
+TEST_F(LoadFeedback, TheWindowFollowsThePagesColourWhileItIsShown) {
+  launchOn("<body style='background: oklch(0.2 0 0)'>");
+  waitForStyle(Style::dark);
+  EXPECT_EQ(inPage("matchMedia('(prefers-color-scheme: dark)').matches"), false);
+  inPage("document.body.style.background = 'rgb(0 0 0 / 10%)'");
+  waitForStyle(Style::light);
+
+  inPage("location = 'https://evil.example/'");
+  waitForFailure();
+  EXPECT_EQ(window->overrideUserInterfaceStyle(), Style::unspecified);
+}
+
+static_assert(!isLight({0.5, 0.5, 0.5}) && !isLight({1, 0, 0}) && isLight({0, 1, 0}) && !isLight({0, 0, 1}));
+
+}  // namespace
+}  // namespace zelto
