@@ -26,8 +26,8 @@ class Request:
 class Response:
     body: bytes = b""
     status: int = 200
-    headers: dict = field(default_factory=dict)
-    before_closing: Callable = lambda: None
+    headers: dict = field(default_factory=dict)  # None as a value leaves a header out.
+    before_closing: Callable = lambda connection: None
 
 
 class Server(socketserver.ThreadingTCPServer):
@@ -88,11 +88,12 @@ class _Connection(BaseHTTPRequestHandler):
             return
         self.send_response(response.status)
         for name, value in {"Content-Length": len(response.body), "Connection": "close", **response.headers}.items():
-            self.send_header(name, str(value))
+            if value is not None:
+                self.send_header(name, str(value))
         self.end_headers()
         if self.command != "HEAD":
             self.wfile.write(response.body)
-        response.before_closing()
+        response.before_closing(self.request)
 
     do_HEAD = do_POST = do_PUT = do_OPTIONS = do_GET
 

@@ -4,6 +4,7 @@ The repository's root and tests/ must be on the module path.
 """
 
 from .desktop import Desktop
+from .remote import DocumentGone, ScriptError
 from .waiting import wait_until
 
-__all__ = ["Desktop", "wait_until"]
+__all__ = ["Desktop", "DocumentGone", "ScriptError", "wait_until"]

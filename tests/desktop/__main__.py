@@ -16,7 +16,7 @@ from desktop import Desktop, control  # noqa: E402
 def main(arguments):
     if len(arguments) < 2 or arguments[0] != "--":
         return __doc__
-    with Desktop() as desktop:
+    with Desktop(scripts_pages=False) as desktop:
         socket = f"{desktop.environment['XDG_RUNTIME_DIR']}/control"
         control.serve(desktop, socket)
         program = desktop.launch(arguments[1:], {"DESKTOP_CONTROL": socket}, passes_output_on=True)

@@ -21,12 +21,14 @@ class Desktop:
 
     The display, the buses, `web` and `collector` are up at once; `keyring` and `reader` run once they are started.
     With `on_users_display`, windows appear on the user's own screen, and `ui` cannot be used.
+    Without `scripts_pages`, documents are served untouched, and `web.page` cannot be used.
     """
 
     password = pam.PASSWORD
     processes = processes
 
-    def __init__(self, on_users_display=False):
+    def __init__(self, on_users_display=False, scripts_pages=True):
+        self._scripts_pages = scripts_pages
         self._on_users_display = on_users_display
 
     def __enter__(self):
@@ -47,7 +49,7 @@ class Desktop:
             self.reader = Reader(session, system_bus)
             self.apps = Apps(session)
             self.ui = Ui(session)
-            self.web = stack.enter_context(closing(Web(session)))
+            self.web = stack.enter_context(closing(Web(session, self.ui, self._scripts_pages)))
             self.collector = stack.enter_context(closing(Collector()))
             self._mounts = {
                 "/etc/ssl/certs/ca-certificates.crt": self.web.certificates,

@@ -10,9 +10,15 @@ from sample import sites
 from sample.authority import Authority
 from sample.server import Response, Server
 
+from .page import Page
+from .remote import Remote, with_script
+
 
 class Web:
-    def __init__(self, session):
+    def __init__(self, session, ui, scripts_pages):
+        self._ui = ui
+        self._scripts_pages = scripts_pages
+        self._remote = Remote()
         self._authority = Authority()
         self._strangers = {}
         self._responses = {}
@@ -58,12 +64,18 @@ class Web:
         """The method, url, headers (named in lower case) and body of each request so far."""
         return [{**vars(request), "body": request.body.decode(errors="replace")} for request in list(self._requests)]
 
+    def page(self, host, is_frame=False):
+        """The top-level document of `host`, or its document in a frame."""
+        return Page(self._remote, self._ui, host, is_frame)
+
     def close(self):
         for url in list(self._holds):
             self.release(url)
         self._server.close()
 
     def _respond(self, request):
+        if response := self._remote.respond(request):
+            return response
         self._requests.append(request)
         if self._is_down:
             return None
@@ -71,7 +83,9 @@ class Web:
         if at == "start":
             released.wait()
         response = _find(self._responses, request.url) or sites.respond(request)
-        return replace(response, before_closing=released.wait) if at == "end" else response
+        if self._scripts_pages:
+            response = with_script(response)
+        return replace(response, before_closing=lambda _: released.wait()) if at == "end" else response
 
 
 def _key(url):

@@ -1,0 +1,79 @@
+// Appended to the documents that the test server sends: runs the scripts that a test hands it. See remote.py.
+(() => {
+  if (window.testRemote) return;
+
+  const APP_EVENTS = [
+    "get_current_biometry_status", "get_credentials_from_biometry", "check_apple_pay_availability_success",
+    "check_apple_pay_availability_error", "updateSubsystemURL", "setSegmentUserData", "tracking",
+  ];
+  const events = [];
+  for (const name of APP_EVENTS) addEventListener(name, ({ detail }) => events.push({ name, detail }), true);
+
+  // A frame would keep the pointer's moves from this document.
+  const blindFrames = new CSSStyleSheet();
+  blindFrames.replaceSync("iframe { pointer-events: none !important }");
+  const stopAiming = () => {
+    document.adoptedStyleSheets = document.adoptedStyleSheets.filter((sheet) => sheet !== blindFrames);
+  };
+  let pointer;
+
+  function find(selector, frameSelector) {
+    const root = frameSelector ? document.querySelector(frameSelector)?.contentDocument : document;
+    return root?.querySelector(selector);
+  }
+
+  /** The element's centre, once it is at rest and a click there would reach it. Starts to watch the pointer. */
+  function aim(selector, frameSelector) {
+    stopAiming();
+    const element = find(selector, frameSelector);
+    const isMoving = (animation) => animation.playState === "running" && animation.effect.target.contains(element);
+    if (!element || element.disabled || document.getAnimations().some(isMoving)) return null;
+    element.scrollIntoView({ block: "center", behavior: "instant" });
+    const box = element.getBoundingClientRect();
+    let [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    if (!element.contains(element.ownerDocument.elementFromPoint(x, y))) return null;
+    if (frameSelector) {
+      const frame = find(frameSelector);
+      const place = frame.getBoundingClientRect();
+      [x, y] = [x + place.x + frame.clientLeft, y + place.y + frame.clientTop];
+      if (document.elementFromPoint(x, y) !== frame) return null;
+    }
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, blindFrames];
+    pointer = new Promise((resolve) => {
+      addEventListener("mousemove", (move) => resolve([move.clientX, move.clientY]), { capture: true, once: true });
+    });
+    return [Math.round(x), Math.round(y)];
+  }
+
+  /** Where the pointer came to since `aim`, or null when something covers the page. */
+  function sight() {
+    return Promise.race([pointer, new Promise((resolve) => setTimeout(resolve, 300, null))]).finally(stopAiming);
+  }
+
+  window.testRemote = { events, find, aim, sight };
+
+  async function run({ job, script }) {
+    let answer;
+    try {
+      answer = JSON.stringify({ job, value: await (0, eval)(script) });
+    } catch (error) {
+      answer = JSON.stringify({ job, error: String(error) });
+    }
+    // Synchronous, so that it leaves before a navigation that the script began.
+    const request = new XMLHttpRequest();
+    request.open("POST", "/test-remote/answer", false);
+    request.send(answer);
+  }
+
+  function listen() {
+    const jobs = new EventSource(`/test-remote/jobs?frame=${self !== top}&born=${performance.timeOrigin}`);
+    jobs.onmessage = ({ data }) => run(JSON.parse(data));
+    // The start of a navigation ends the stream, also when the document then stays.
+    jobs.onerror = () => {
+      jobs.close();
+      setTimeout(listen, 50);
+    };
+  }
+
+  addEventListener("load", () => setTimeout(listen));
+})();
