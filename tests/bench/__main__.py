@@ -71,7 +71,7 @@ def measure(desktop, command, is_long):
 def compare(build):
     commands = {"Zelto": [build / "zelto"], "bare": [build / "tests/bare_window", START]}
     runs = {name: [] for name in commands}
-    with Desktop() as desktop:
+    with Desktop(scripts_pages=False) as desktop:
         desktop.configure(SEGMENT_WRITE_KEY="bench", ANALYTICS_ENDPOINT=desktop.collector.url())
         desktop.answer_consent()
         desktop.web.serve(START, PAGE)

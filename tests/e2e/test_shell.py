@@ -1,0 +1,148 @@
+"""Launching, loading, links from outside, and ending."""
+
+import os
+import signal
+import subprocess
+
+import pytest
+
+from desktop import processes, wait_until
+
+from .app import START
+
+USER_AGENT = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+              "Version/17.5 Mobile/15E148 Safari/604.1 ")
+
+
+def warnings(run):
+    return [line for line in run.stderr if line.startswith("zelto: ")]
+
+
+@pytest.mark.parametrize("settings, word", [({}, "AppShell"), ({"USER_AGENT_NAME": "Acme"}, "Acme")])
+def test_the_very_first_request_names_the_app(app, desktop, settings, word):
+    desktop.configure(**settings)
+    app.launch()
+    app.await_reveal()
+    first = desktop.web.requests()[0]
+    assert (first["url"], first["headers"]["cookie"]) == (START, "app-platform=iOS App Store")
+    assert first["headers"]["user-agent"] == USER_AGENT + word
+    assert not app.ui.has("uiTestButton")
+    assert app.run.stderr == []
+
+
+def test_recovers_from_an_outage_with_its_launch_link(app, desktop):
+    desktop.web.outage(True)
+    app.launch("zelto://app.portal.example/wallet?from=mail")
+    app.await_widget("Connection problem")
+    desktop.web.outage(False)
+    app.await_reveal()
+    assert app.page.eval("location.href") == START + "wallet?from=mail"
+
+
+def test_later_calls_move_the_running_page(app):
+    app.launch("--quick-action", START + "first")
+    app.page.wait("location.pathname === '/first'")
+    for arguments, arrival in [
+        (["https://app.portal.example/it's#a\\b'c"], "/it's#a\\b'c"),
+        (["zelto://app.portal.example/opened"], "/opened"),
+        (["--quick-action", START + "quick"], "/quick"),
+    ]:
+        app.call(*arguments)
+        app.page.wait(f"location.pathname + location.hash === {arrival!r}")
+
+    app.call("https://evil.example/")
+    app.call("--quick-action", "javascript:window.ran = true")
+    app.call("--eula", "accept")
+    wait_until(lambda: len(warnings(app.run)) == 2, "both links to be refused")
+    assert app.page.eval("[location.pathname, window.ran]") == ["/quick", None]
+    assert not app.ui.has("uiTestButton")
+
+
+@pytest.mark.parametrize("refresh", [lambda ui: ui.key("F5"), lambda ui: ui.drag(200, 70, 200, 300)], ids=["F5", "pull"])
+def test_refreshes(app, refresh):
+    app.launch()
+    app.await_reveal()
+    app.page.eval("window.isStale = true")
+    refresh(app.ui)
+    app.page.wait("!window.isStale")
+
+
+def test_site_data_survives_sigkill(app):
+    app.launch()
+    app.page.eval("localStorage.kept = 'stored'; document.cookie = 'kept=baked; max-age=1000'")
+    # A request goes through the process that does the storing, after both.
+    app.page.eval("fetch('/policy.json').then(() => {})")
+    app.restart(signal.SIGKILL)
+    assert app.page.wait("localStorage.kept") == "stored"
+    assert "kept=baked" in app.requests_to(START)[-1]["headers"]["cookie"]
+
+
+def kill_engine(app, name):
+    for pid in processes.named(app.run.pid, name):
+        os.kill(pid, signal.SIGKILL)
+
+
+def test_reloads_when_its_web_process_dies(app):
+    app.launch(START + "kept")
+    app.await_reveal()
+    app.page.eval("window.isStale = true")
+    kill_engine(app, "WebKitWebProcess")
+    app.page.wait("!window.isStale && location.pathname === '/kept'")
+    app.accept_agreement()
+
+
+def test_starts_over_when_its_web_process_keeps_dying(app):
+    app.launch()
+    app.await_reveal()
+    wait_until(lambda: kill_engine(app, "WebKitWebProcess") or app.ui.has("Connection problem"), "a failed load")
+    app.accept_agreement()
+
+
+def test_goes_on_when_its_network_process_dies(app):
+    app.launch()
+    app.await_reveal()
+    kill_engine(app, "WebKitNetworkProcess")
+    app.call(START + "again")
+    app.page.wait("location.pathname === '/again' || location.assign('/again')")
+    assert "app-platform" in app.requests_to(START + "again")[-1]["headers"]["cookie"]
+
+
+@pytest.mark.parametrize("end", ["close", signal.SIGINT])
+def test_ends_cleanly_with_a_retry_pending(app, desktop, end):
+    desktop.web.outage(True)
+    app.launch()
+    app.await_widget("Connection problem")
+    app.ui.close_window() if end == "close" else app.run.send_signal(end)
+    assert app.run.wait() == 0
+
+
+@pytest.mark.parametrize("content", [None, "[]", '{"API_BASE_URL": 5}'])
+def test_names_a_useless_configuration(app, desktop, content):
+    file = desktop.configure()
+    file.write_text(content) if content else file.unlink()
+    app.launch(START)
+    app.await_widget("Loading")
+    assert [str(file) in line and "API_BASE_URL" in line for line in warnings(app.run)] == [True]
+    assert desktop.web.requests() == []
+
+
+@pytest.mark.parametrize("arguments, status, text", [(["--help"], 0, "Usage"), (["--version"], 0, "zelto 1."),
+                                                     ([], 1, "zelto: cannot open a display")])
+def test_without_a_display(program, tmp_path, arguments, status, text):
+    environment = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+    result = subprocess.run([program, *arguments], env={**environment, "XDG_RUNTIME_DIR": tmp_path}, text=True,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    assert (result.returncode, result.stdout[:len(text)]) == (status, text)
+
+
+def test_installs_as_one_program_with_its_desktop_files(desktop, program, tmp_path):
+    subprocess.run(["cmake", "--install", program.parent, "--prefix", tmp_path], check=True)
+    for folder in ("applications", "metainfo", "icons/hicolor/scalable/apps"):
+        assert len(list((tmp_path / "share" / folder).glob("com.quenlor.zelto.*"))) == 1
+    desktop.answer_consent()
+    sources = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    run = desktop.launch(["bwrap", "--dev-bind", "/", "/", "--tmpfs", sources, "--chdir", "/", "--die-with-parent",
+                          tmp_path / "bin/zelto", "--loadTestHtml", "interactor"])
+    desktop.ui.press("uiTestButton")
+    wait_until(lambda: desktop.ui.has("uiTestSuccessLabel"), "the built-in page to answer")
+    assert run.is_running()
