@@ -3,7 +3,7 @@ from contextlib import ExitStack, closing
 
 from sample import configuration
 
-from . import pam
+from . import pam, processes
 from .apps import Apps
 from .bus import Bus
 from .collector import Collector
@@ -25,6 +25,7 @@ class Desktop:
     """
 
     password = pam.PASSWORD
+    processes = processes
 
     def __init__(self, on_users_display=False, scripts_pages=True):
         self._scripts_pages = scripts_pages
@@ -69,6 +70,10 @@ class Desktop:
     def configure(self, **overrides):
         """Writes the user's info.json for the sample portal."""
         return self._session.write("home/.config/zelto/info.json", json.dumps(configuration.info(**overrides)))
+
+    def answer_consent(self, answer="denied"):
+        """Leaves the preferences of a user who has answered the question of tracking: "authorized" or "denied"."""
+        self._session.write("home/.local/share/zelto/preferences.json", json.dumps({"TrackingAuthorization": answer}))
 
     def launch(self, argv, environment=None, passes_output_on=False):
         """Starts a program that trusts the authority of `web` alone, and for which `password` is the user's."""

@@ -25,6 +25,22 @@ TEST(AppConfiguration, TellsAMissingKeyFromAnInvalidValue) {
   EXPECT_THAT(Settings::allowedOrigins(), ElementsAre("https://app.portal.example"));
 }
 
+TEST(SettingsProvider, TakesOnlyEndpointsThatKeepEventsPrivate) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"https://events.example/in/", "https://events.example/in"},
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+      {"http://events.example", std::nullopt},
+      {"http://127.0.0.1.evil.example", std::nullopt},
+      {"http://localhost@evil.example", std::nullopt},
+      {"https://events.example/?query", std::nullopt},
+      {"events.example", std::nullopt},
+  };
+  nlohmann::json info;
+  for (const auto& [written, base] : cases) info[written] = written;
+  test::configure(info);
+  for (const auto& [written, base] : cases) EXPECT_EQ(SettingsProvider::endpoint(written), base) << written;
+}
+
 struct StartHostCase {
   const char* host;
   bool usable, analytics;
