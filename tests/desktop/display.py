@@ -20,12 +20,18 @@ OPENBOX = """<openbox_config xmlns="http://openbox.org/3.4/rc">
 </openbox_config>
 """
 
+# Without a compositor GTK draws a solid border in place of the window's shadow, which would show in screenshots.
+GTK_STYLE = "window.solid-csd { padding: 0; box-shadow: none; }"
+GTK_SETTINGS = "[Settings]\ngtk-font-name=Cantarell 11\n"
+
 
 class Display:
     """Comes up in the background, until `wait`."""
 
     def __init__(self, session):
         self._session = session
+        session.write("home/.config/gtk-4.0/gtk.css", GTK_STYLE)
+        session.write("home/.config/gtk-4.0/settings.ini", GTK_SETTINGS)
         self._server = session.start(
             ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE)

@@ -24,12 +24,25 @@ class Keyring(Service):
     def items(self):
         """The label, attributes and secret of each item. Bytes of a secret that are not UTF-8 read as \\xNN."""
         _, transfer = self._call(SERVICE, f"{SECRET}.Service.OpenSession", "sv", "plain", GLib.Variant("s", ""))
+        while True:
+            paths = self._paths()
+            try:
+                return [self._item(path, transfer) for path in paths]
+            except GLib.Error:
+                # The program may remove an item while it is being read.
+                if self._paths() == paths:
+                    raise
+
+    def _paths(self):
         paths, locked = self._call(SERVICE, f"{SECRET}.Service.SearchItems", "a{ss}", {})
         if locked:
             raise RuntimeError("the keyring is locked")
-        secrets, = self._call(SERVICE, f"{SECRET}.Service.GetSecrets", "aoo", paths, transfer)
-        return [{
+        return sorted(paths)
+
+    def _item(self, path, transfer):
+        (_, _, secret, _), = self._call(path, f"{SECRET}.Item.GetSecret", "o", transfer)
+        return {
             "label": self._bus.get(self._name, path, f"{SECRET}.Item.Label"),
             "attributes": self._bus.get(self._name, path, f"{SECRET}.Item.Attributes"),
             "secret": bytes(secret).decode(errors="backslashreplace"),
-        } for path, (_, _, secret, _) in sorted(secrets.items())]
+        }

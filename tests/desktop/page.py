@@ -2,6 +2,7 @@
 
 import itertools
 import json
+import math
 
 from .remote import DocumentGone, ScriptError
 from .waiting import wait_until
@@ -37,10 +38,11 @@ class Page:
         """Clicks with the real pointer once nothing covers the element. `frame` selects a same-origin iframe."""
         width, height = self._ui.size()
         origin = None  # The page's corner in the window, as the last move of the pointer showed it.
-        nudges = itertools.cycle((0, 1))  # A pointer that stays where it is tells the page nothing.
+        hits = 0
+        nudges = itertools.cycle((0, 2))  # A pointer that stays where it is tells the page nothing.
 
         def point_at_element():
-            nonlocal origin
+            nonlocal origin, hits
             if not (target := self.eval(_call("aim", selector, frame))):
                 return None
             target[0] += (nudge := next(nudges))
@@ -48,7 +50,9 @@ class Page:
             self._ui.move(x, y)
             seen = self.eval(_call("sight"))
             origin = seen and (x - seen[0], y - seen[1])
-            return (x, y) if seen == target else None
+            hits = hits + 1 if seen and math.dist(seen, target) < 3 else 0
+            # A single hit could be the late report of an earlier move.
+            return (x, y) if hits >= 2 else None
 
         self._ui.click(*self._until(point_at_element, f"the pointer to reach {selector} on {self._host}"))
 

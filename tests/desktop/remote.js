@@ -65,14 +65,20 @@
     request.send(answer);
   }
 
-  function listen() {
-    const jobs = new EventSource(`/test-remote/jobs?frame=${self !== top}&born=${performance.timeOrigin}`);
-    jobs.onmessage = ({ data }) => run(JSON.parse(data));
-    // The start of a navigation ends the stream, also when the document then stays.
-    jobs.onerror = () => {
-      jobs.close();
-      setTimeout(listen, 50);
-    };
+  async function listen() {
+    try {
+      const response = await fetch(`/test-remote/jobs?frame=${self !== top}&born=${performance.timeOrigin}`);
+      const reader = response.body.getReader();
+      const decoder = new TextDecoder();
+      for (let chunk, rest = ""; !(chunk = await reader.read()).done; ) {
+        const lines = (rest + decoder.decode(chunk.value)).split("\n");
+        rest = lines.pop();
+        for (const line of lines) if (line) run(JSON.parse(line));
+      }
+    } catch {
+      // The start of a navigation ends the stream, also when the document then stays.
+    }
+    setTimeout(listen, 50);
   }
 
   addEventListener("load", () => setTimeout(listen));

@@ -77,7 +77,8 @@ class Remote:
             query = dict(parse_qsl(request.address.query))
             document = self._documents.setdefault(
                 request.url, Document(request.address.hostname, query["frame"] == "true", float(query["born"])))
-            return Response(b":\n\n", headers={**HEADERS, "Content-Type": "text/event-stream", "Content-Length": None},
+            # Of this type the engine holds back no bytes to guess another.
+            return Response(b"\n", headers={**HEADERS, "Content-Type": "text/event-stream", "Content-Length": None},
                             before_closing=lambda connection: _stream(document, connection))
         return None
 
@@ -97,6 +98,6 @@ def _stream(document, connection):
     try:
         while not hang_up.poll(0):
             with contextlib.suppress(Empty):
-                connection.sendall(f"data: {json.dumps(document.jobs.get(timeout=0.02))}\n\n".encode())
+                connection.sendall(json.dumps(document.jobs.get(timeout=0.02)).encode() + b"\n")
     finally:
         document.silent_since = time.time()
