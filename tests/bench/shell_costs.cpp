@@ -37,8 +37,8 @@ class Cost : public Screen {
       return desktop("processes.megabytes", getpid()).get<double>();
     };
     const double early = megabytesAfter(20), late = megabytesAfter(180);
-    std::printf("* Memory after 20 and 200 %s: %.0f and %.0f MB, %+.1f%% (target 10%%); web processes: %zu\n", what, early, late,
-                (late / early - 1) * 100, desktop("processes.named", getpid(), "WebKitWebProcess").size());
+    std::printf("* Memory after 20 and 200 %s: %.0f and %.0f MB, %+.1f%% (target 10%%); web processes: %zu\n", what,
+                early, late, (late / early - 1) * 100, desktop("processes.named", getpid(), "WebKitWebProcess").size());
   }
 
   void request(const std::string& address) {
@@ -58,9 +58,11 @@ TEST_F(Cost, Decision) {
 
 TEST_F(Cost, Tracking) {
   const std::string collector = desktop("collector.url");
-  const auto client = analytics::Client::make({.writeKey = "bench", .endpoint = collector, .flushAt = 3, .flushInterval = 10s});
+  const auto client =
+      analytics::Client::make({.writeKey = "bench", .endpoint = collector, .flushAt = 3, .flushInterval = 10s});
   client->add({&IDFACollection::shared(), [](auto*) {}});
-  for (const char* name : {"app-analytics", "attribution"}) client->add(std::make_shared<analytics::Destination>(name, collector));
+  for (const char* name : {"app-analytics", "attribution"})
+    client->add(std::make_shared<analytics::Destination>(name, collector));
   const double time = microsecondsOf([&] { client->track("Measured", {{"result", "yes"}}); });
   std::printf("* Tracking an event into three queues: %.0f µs (target 1000)\n", time);
 }
@@ -71,7 +73,8 @@ TEST_F(Cost, FailedLoads) {
   desktop("web.outage", true);
   launch();
   reportGrowth("failed loads", [&] {
-    waitUntil("the load fails", [&] { return screen->progressView->progress() == 0.05F && !screen->webView->isLoading(); });
+    waitUntil("the load fails",
+              [&] { return screen->progressView->progress() == 0.05F && !screen->webView->isLoading(); });
     queue.advance(6s);
   });
 }

@@ -54,6 +54,11 @@ class Ui:
             steps += ["mousemove", "--window", window, round(x), round(y), "sleep", 0.02]
         self._xdotool("mousedown", 1, *steps, "mouseup", 1)
 
+    def await_dialog(self):
+        """Waits until a dialog has the keyboard, which is later than it enters the accessibility tree."""
+        wait_until(lambda: self._xdotool("getactivewindow", check=False).strip() not in ("", str(self._window()["WINDOW"])),
+                   "a dialog to have the focus")
+
     def type(self, text):
         self._await_focus()
         self._xdotool("type", "--", text)

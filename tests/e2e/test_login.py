@@ -62,8 +62,10 @@ def test_the_password_stands_in_for_a_finger(app, desktop):
     app.page.eval(message("trigger_device_biometry"))
     app.ui.press("Use Password")
     app.await_widget("Confirm")
+    app.ui.await_dialog()
     assert app.page.events(LOGIN) == []
-    app.ui.type(desktop.password + "\n")
+    app.ui.type(desktop.password)
+    app.ui.key("Return")
     await_login(app)
 
 

@@ -120,7 +120,7 @@ def test_ends_cleanly_with_a_retry_pending(app, desktop, end):
 def test_names_a_useless_configuration(app, desktop, content):
     file = desktop.configure()
     file.write_text(content) if content else file.unlink()
-    app.launch(START)
+    app.launch()
     app.await_widget("Loading")
     assert [str(file) in line and "API_BASE_URL" in line for line in warnings(app.run)] == [True]
     assert desktop.web.requests() == []

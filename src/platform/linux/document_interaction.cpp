@@ -54,10 +54,9 @@ class Preview final : public UIViewController {
 
   // The bytes go in without an address: shown by its path, a file could read the files beside it.
   GtkWidget* makeViewer(GBytes* content, const std::string& type) {
-    const Owned<WebKitNetworkSession> session = makeEphemeralSession();
-    auto* viewer = WEBKIT_WEB_VIEW(g_object_new(
-        WEBKIT_TYPE_WEB_VIEW, "web-context", webContext(), "network-session", session.get(),
-        "default-content-security-policy", "default-src 'none'; style-src 'unsafe-inline'; img-src data:", nullptr));
+    viewer_ =
+        makeEngineView(makeEphemeralSession().get(), "default-src 'none'; style-src 'unsafe-inline'; img-src data:");
+    WebKitWebView* viewer = viewer_.get();
     // The engine's own PDF viewer is a script.
     webkit_settings_set_enable_javascript(webkit_web_view_get_settings(viewer), type == pdf);
     signals_.connect(viewer, "decide-policy", stayOnTheFile);
@@ -77,6 +76,7 @@ class Preview final : public UIViewController {
 
   std::filesystem::path file_;
   std::shared_ptr<UIButton> done_;
+  EngineView viewer_;
   Signals signals_;
 };
 

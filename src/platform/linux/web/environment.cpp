@@ -5,16 +5,6 @@
 
 namespace platform {
 
-WebKitWebContext* webContext() {
-  static WebKitWebContext* const context = [] {
-    WebKitWebContext* made = webkit_web_context_get_default();
-    // As a web browser the engine would keep the processes of closed views for half an hour, in case they come back.
-    webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
-    return made;
-  }();
-  return context;
-}
-
 WebKitNetworkSession* persistentSession() {
   static WebKitNetworkSession* const session = [] {
     const auto data = dataDirectory() / "web";
@@ -35,6 +25,23 @@ Owned<WebKitNetworkSession> makeEphemeralSession() {
   Owned<WebKitNetworkSession> session(webkit_network_session_new_ephemeral());
   superviseDownloads(session.get());
   return session;
+}
+
+void closeEngineView(WebKitWebView* view) {
+  const GSourceFunc close = [](gpointer closing) {
+    webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(closing));
+    return G_SOURCE_REMOVE;
+  };
+  g_idle_add_full(G_PRIORITY_DEFAULT, close, view, g_object_unref);
+}
+
+EngineView makeEngineView(WebKitNetworkSession* session, const char* contentSecurityPolicy) {
+  // As a web browser the engine would also start a spare process, and keep those of the pages that it has left.
+  webkit_web_context_set_cache_model(webkit_web_context_get_default(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+  gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, "default-content-security-policy",
+                               contentSecurityPolicy, nullptr);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(view), GTK_ACCESSIBLE_PROPERTY_LABEL, "Page", -1);
+  return EngineView(WEBKIT_WEB_VIEW(g_object_ref_sink(view)));
 }
 
 WebKitNavigationAction* actionOf(WebKitPolicyDecision* decision) {

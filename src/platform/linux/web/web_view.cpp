@@ -13,11 +13,10 @@
 namespace platform {
 namespace {
 
-Owned<WebKitWebView> makeView(WKWebViewConfiguration::DataStore store) {
+EngineView makeView(WKWebViewConfiguration::DataStore store) {
   const auto session =
       store == WKWebViewConfiguration::DataStore::ephemeral ? makeEphemeralSession() : retain(persistentSession());
-  return retain(WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext(), "network-session", session.get(), nullptr)));
+  return makeEngineView(session.get());
 }
 
 // The menu keeps what acts on text. The rest would inspect, save or navigate behind the delegate's back.
@@ -59,16 +58,12 @@ class WKWebView::Engine {
         policy(owner, view(), channel, limit),
         loads(owner, view(), policy, limit) {
     gtk_widget_set_parent(GTK_WIDGET(view()), widgetOf(owner));
-    gtk_accessible_update_property(GTK_ACCESSIBLE(view()), GTK_ACCESSIBLE_PROPERTY_LABEL, "Page", -1);
     signals_.connect(view(), "context-menu", trimContextMenu);
     signals_.connect(view(), "map", [](GtkWidget* page) { gtk_widget_grab_focus(page); });
     signals_.connect(view(), "notify::estimated-load-progress", [this](WebKitWebView*, GParamSpec*) {
       if (owner_.onEstimatedProgressChange) owner_.onEstimatedProgressChange();
     });
   }
-
-  // The engine's view goes a moment later, since this may run inside one of its own signals.
-  ~Engine() { g_idle_add_once(g_object_unref, view_.release()); }
 
   WebKitWebView* view() const { return view_.get(); }
   WebKitSettings* settings() const { return webkit_web_view_get_settings(view()); }
@@ -131,7 +126,7 @@ class WKWebView::Engine {
   }
 
   WKWebView& owner_;
-  Owned<WebKitWebView> view_;
+  EngineView view_;
   bool isConfigured_ = false;
   bool isLimited_ = false;
   std::vector<std::function<void()>> waiting_;
