@@ -1,6 +1,7 @@
 """Where links go, clicked with the real pointer."""
 
 import json
+import time
 
 import pytest
 
@@ -76,6 +77,19 @@ def test_a_download_is_saved_and_previewed(app, desktop, link, name, start):
     app.ui.press("Done")
     app.page.click(link)
     app.await_widget(name.replace(".", " (1)."))
+
+
+@pytest.mark.parametrize("name", ["hostile.svg", "hostile.html"])
+def test_a_preview_runs_and_fetches_nothing(app, desktop, name):
+    desktop.web.serve(START + "file", """<svg xmlns="http://www.w3.org/2000/svg">
+        <script>location = 'https://evil.example/script'</script><image href="https://evil.example/image"/>
+        <meta xmlns="http://www.w3.org/1999/xhtml" http-equiv="refresh" content="0; https://evil.example/refresh"/>
+    </svg>""", 200, {"Content-Disposition": f"attachment; filename={name}"})
+    app.launch()
+    app.page.eval("location = '/file'")
+    app.await_widget(name)
+    time.sleep(3)
+    assert app.requests_to("https://evil.example/") == []
 
 
 def test_a_documents_folder_that_takes_nothing_costs_only_the_download(app, desktop):

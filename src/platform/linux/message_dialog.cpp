@@ -24,6 +24,11 @@ void nameButtons(GtkWidget* widget) {
 void presentModally(AdwMessageDialog* dialog) {
   setAccessibleName(dialog, adw_message_dialog_get_heading(dialog));
   nameButtons(GTK_WIDGET(dialog));
+  if (GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(dialog))) {
+    gtk_widget_add_css_class(GTK_WIDGET(parent), "behind-dialog");
+    const auto brighten = +[](GtkWidget* window) { gtk_widget_remove_css_class(window, "behind-dialog"); };
+    g_signal_connect_object(dialog, "unmap", G_CALLBACK(brighten), parent, G_CONNECT_SWAPPED);
+  }
   gtk_window_set_modal(GTK_WINDOW(dialog), true);
   gtk_window_present(GTK_WINDOW(dialog));
 }

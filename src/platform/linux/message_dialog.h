@@ -11,7 +11,7 @@ void setAccessibleName(gpointer widget, const char* name);
 /// The toolkit does not name a dialog's buttons after their captions.
 void nameButtons(GtkWidget*);
 
-/// Shows the dialog, with accessible names for itself and its buttons.
+/// Shows the dialog over its dimmed window, with accessible names for itself and its buttons.
 void presentModally(AdwMessageDialog*);
 
 }  // namespace platform
