@@ -12,9 +12,9 @@ namespace {
 using platform::mainQueue;
 using platform::whileAlive;
 
-void prompt(std::string reason, std::function<void(bool passed)> completion) {
+void prompt(const std::string& reason, const std::function<void(bool passed)>& completion) {
   Biometrics::resetBiometryState();
-  Biometrics::checkBiometry(false, std::move(reason), std::move(completion));
+  Biometrics::checkBiometry(false, reason, completion);
 }
 
 /// The status goes out once the current message, or the prompt's outcome, has been dealt with in full.

@@ -152,7 +152,7 @@ void resetBiometryUsing() {
   setBiometricsUsing(BiometricsUsing::notAskedYet);
 }
 
-void checkBiometry(bool allowPincode, std::string prompt, Completion completion) {
+void checkBiometry(bool allowPincode, const std::string& prompt, const Completion& completion) {
   const LAResult check = context.canEvaluateBiometrics();
   if (check.success && context.biometryType() != LABiometryType::none) {
     return evaluateBiometry(allowPincode, prompt, completion);

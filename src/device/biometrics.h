@@ -37,7 +37,7 @@ void resetBiometryUsing();
 
 /// Prompts the user, for the passcode where there is no biometry or it is locked out. The outcome feeds the choice
 /// before the completion runs, which it does exactly once: before this returns, when no prompt can be shown.
-void checkBiometry(bool allowPincode, std::string prompt, std::function<void(bool)> completion);
+void checkBiometry(bool allowPincode, const std::string& prompt, const std::function<void(bool)>& completion);
 
 }  // namespace Biometrics
 

@@ -34,7 +34,7 @@ std::optional<T> usableValue(std::string_view key) {
 
 std::optional<URL> startAddress(std::string_view key) {
   const auto host = text(key);
-  const auto url = host ? URL::parse("https://" + *host) : std::nullopt;
+  auto url = host ? URL::parse("https://" + *host) : std::nullopt;
   // An entry written with a scheme would make that scheme the host.
   if (!url || !url->host() || url->port() == "") return std::nullopt;
   return url;

@@ -44,8 +44,11 @@ class ZeltoWebViewConfigurationDelegate {
 
 class ZeltoUserScript final : public platform::WKUserScript, public ZeltoUserScriptDelegate {
  public:
-  ZeltoUserScript(std::string source, platform::WKUserScriptInjectionTime injectionTime, bool forMainFrameOnly)
-      : WKUserScript{std::move(source), injectionTime, forMainFrameOnly} {}
+  ZeltoUserScript(std::string text, platform::WKUserScriptInjectionTime time, bool forMainFrameOnly) {
+    source = std::move(text);
+    injectionTime = time;
+    isForMainFrameOnly = forMainFrameOnly;
+  }
 };
 
 class ZeltoUserContentController final : public ZeltoUserContentControllerDelegate {

@@ -18,7 +18,7 @@ struct Application {
   Application() {
     test::configure();
     test::startToolkit();
-    screen->view();
+    window.emplace(screen);
   }
 
   test::ManualQueue queue;
@@ -26,6 +26,7 @@ struct Application {
   test::RecordedOpener opener;
   test::FixedConsent consent{test::FixedConsent::AuthorizationStatus::notDetermined};
   std::shared_ptr<zelto::ViewController> screen = std::make_shared<zelto::ViewController>();
+  std::optional<platform::UIWindow> window;
 };
 
 // An independent parser must find the portal's host in every link that the filter lets in.

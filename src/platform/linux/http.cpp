@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 constexpr unsigned timeoutSeconds = 30;
-constexpr std::size_t bodyLimit = 256 * 1024;
+constexpr std::size_t bodyLimit = std::size_t{256} * 1024;
 
 // The first connection of a process loads the proxy and TLS modules and parses the system's certificates, on whichever
 // thread makes it. This has a thread of its own do that, which the end of the process waits for.
