@@ -3,6 +3,7 @@
 import os
 import signal
 import subprocess
+import time
 
 import pytest
 
@@ -59,12 +60,24 @@ def test_later_calls_move_the_running_page(app):
 
 
 @pytest.mark.parametrize("refresh", [lambda ui: ui.key("F5"), lambda ui: ui.drag(200, 70, 200, 300)], ids=["F5", "pull"])
-def test_refreshes(app, refresh):
+def test_refreshes(app, desktop, refresh):
+    desktop.web.serve(START, "<body style='height: 300vh'>")
     app.launch()
     app.await_reveal()
     app.page.eval("window.isStale = true")
     refresh(app.ui)
     app.page.wait("!window.isStale")
+
+
+def test_a_pull_on_a_scrolled_page_refreshes_nothing(app, desktop):
+    desktop.web.serve(START, "<body style='height: 300vh' onmouseup='window.wasDragged = true'>")
+    app.launch()
+    app.await_reveal()
+    app.page.eval("scrollTo(0, 400)")
+    app.ui.drag(200, 70, 200, 300)
+    time.sleep(1)
+    app.page.wait("window.wasDragged")
+    assert len(app.requests_to(START)) == 1
 
 
 def test_site_data_survives_sigkill(app):

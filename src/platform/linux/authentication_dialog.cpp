@@ -89,7 +89,7 @@ void AuthenticationDialog::addPasswordField(GtkBox* content) {
 void AuthenticationDialog::submitPassword() {
   std::string password = gtk_editable_get_text(GTK_EDITABLE(password_));
   // The field keeps the focus, so that the user can go on typing after a wrong password.
-  gtk_widget_grab_focus(password_);
+  gtk_text_grab_focus_without_selecting(GTK_TEXT(gtk_editable_get_delegate(GTK_EDITABLE(password_))));
   if (isChecking_ || password.empty()) return;
   gtk_widget_set_visible(problem_, false);
   setChecking(true);
