@@ -5,6 +5,7 @@
 #include "page/javascript.h"
 #include "platform/console.h"
 #include "platform/tracking.h"
+#include "platform/while_alive.h"
 #include "settings/settings.h"
 
 namespace zelto {
@@ -32,7 +33,11 @@ void movePageTo(const Link& link) {
       platform::ATTrackingManager::AuthorizationStatus::notDetermined) {
     SceneDelegate::linkAwaitingConsent = link;
   } else if (const ViewInteractor* interactor = MainRouter::mainInteractor()) {
-    interactor->evaluate("location.href = " + stringLiteral(link->absoluteString()) + ';');
+    // No script runs in a blank page that a foreign frame may have put there, but the link must still lead back.
+    const auto loadInstead = [link, page = interactor->delegate](const platform::Json*, const auto& error) {
+      if (error) platform::ifAlive(page, &ViewInteractorDelegate::webViewLoadRequest, *link);
+    };
+    interactor->evaluate("location.href = " + stringLiteral(link->absoluteString()) + ';', loadInstead);
   }
 }
 

@@ -12,7 +12,7 @@ class SceneDelegate final : public platform::UIWindowSceneDelegate {
  public:
   /// The launch's links. They are never cleared: every load of the start address loads them instead.
   static inline std::optional<platform::URL> universalLinkToLaunch, shortcutLinkToLaunch;
-  /// The last link that arrived while tracking consent was undecided. The first load takes it.
+  /// The last link that arrived while tracking consent was undecided. It goes before those two until a page has loaded.
   static inline std::optional<platform::URL> linkAwaitingConsent;
 
   void sceneWillConnect(const platform::UISceneConnectionOptions&) override;

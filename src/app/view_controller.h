@@ -62,6 +62,7 @@ class ViewController final : public platform::UIViewController,
   // loading: the consent gate and the start address
   void loadRootUrl();
   void loadWebView();
+  void loadWasGivenUp(WKWebView& empty);
   void idfaQueryComplete();
 
   // feedback: progress, the reveal, the connection problem and the retry
@@ -147,6 +148,8 @@ class ViewController final : public platform::UIViewController,
 
   /// Whether a page has finished loading since a load last failed to start.
   bool htmlIsLoaded_ = false;
+  /// Whether a link took the place of the start address in the last load of it.
+  bool isLoadingLink_ = false;
   platform::UIUserInterfaceStyle currentWebViewTheme_ = platform::UIUserInterfaceStyle::unspecified;
   std::shared_ptr<MockWebView> mockWebView_;
   std::optional<platform::UIDocumentInteractionController> documentController_;

@@ -1,3 +1,4 @@
+#include "app/scene_delegate.h"
 #include "app/view_controller.h"
 #include "bridge/analytics_page_events.h"
 #include "harness/test_view.h"
@@ -13,6 +14,7 @@ using platform::whileAlive;
 constexpr auto revealDelay = 800ms;
 constexpr auto identifiersDelay = 3200ms;
 constexpr auto retryStep = 3s;
+constexpr auto handOverDelay = 300ms;
 
 constexpr float progressShownAsComplete = 0.8F;
 constexpr float progressThatProvesAConnection = 0.3F;
@@ -22,6 +24,7 @@ constexpr float progressThatProvesAConnection = 0.3F;
 // The overlay's loads come here too, and drive the same screen.
 void ViewController::webViewDidFinish(WKWebView& reporting) {
   htmlIsLoaded_ = true;
+  SceneDelegate::linkAwaitingConsent.reset();
   interactor->webViewCheckTest(reporting.url(), true);
   setProgress(1, true);
   animateConnectionProblem(false);
@@ -41,10 +44,17 @@ void ViewController::webViewDidFinish(WKWebView& reporting) {
 void ViewController::webViewDidFailProvisionalNavigation(WKWebView& reporting, const platform::Error& error) {
   webViewCheckTest(false);
   htmlIsLoaded_ = false;
-  // A cancelled load may only have made way for the overlay's next one.
-  if (isEmptyOverlay(reporting) && !(error.code == platform::NSURLErrorCancelled && reporting.isLoading()))
-    removeOverlay();
-  if (error.code != platform::NSURLErrorCancelled) showConnectionProblemAndRetry(reporting);
+  if (error.code != platform::NSURLErrorCancelled) {
+    if (isEmptyOverlay(reporting)) removeOverlay();
+    showConnectionProblemAndRetry(reporting);
+  } else if (!reporting.url()) {
+    // It may only have made way for the next load, which shows a moment later.
+    const auto page = std::weak_ptr(std::static_pointer_cast<WKWebView>(reporting.shared_from_this()));
+    mainQueue().after(handOverDelay, whileAlive(weak(this), [page](ViewController& self) {
+                        if (const auto empty = page.lock(); empty && !empty->url() && !empty->isLoading())
+                          self.loadWasGivenUp(*empty);
+                      }));
+  }
 }
 
 void ViewController::webViewDidFail(WKWebView& reporting, const platform::Error& error) {

@@ -31,10 +31,18 @@ void ViewController::loadWebView() {
       (interactor->testEmail && interactor->testPassword) || interactor->decisionHandlerTestInteractor;
   if (testLoadsItsOwnPages || !startUrl()) return;
 
-  for (const auto& target : {std::exchange(SceneDelegate::linkAwaitingConsent, std::nullopt),
-                             SceneDelegate::universalLinkToLaunch, SceneDelegate::shortcutLinkToLaunch, startUrl()}) {
-    if (target) return webViewWrapper().load(*target);
+  for (const auto& target : {SceneDelegate::linkAwaitingConsent, SceneDelegate::universalLinkToLaunch,
+                             SceneDelegate::shortcutLinkToLaunch, startUrl()}) {
+    if (!target) continue;
+    isLoadingLink_ = target != startUrl();
+    return webViewWrapper().load(*target);
   }
+}
+
+// A link can lead to a download or to another application, and so to no page at all.
+void ViewController::loadWasGivenUp(WKWebView& empty) {
+  if (isEmptyOverlay(empty)) removeOverlay();
+  if (&empty == webView.get() && std::exchange(isLoadingLink_, false)) webView->load(*startUrl());
 }
 
 }  // namespace zelto

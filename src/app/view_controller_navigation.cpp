@@ -48,7 +48,9 @@ void ViewController::safariViewControllerWillOpenInBrowser(platform::SFSafariVie
 }
 
 void ViewController::webViewCreateWebView(WKWebView& asking, const WKNavigationAction& action) {
-  if (!action.hasTargetFrame && action.url) asking.load(*action.url);
+  // A blank window is one for the page to write into. Loaded here it would only wipe the portal away, at any frame's
+  // word.
+  if (!action.hasTargetFrame && action.url && action.url->scheme() != "about") asking.load(*action.url);
 }
 
 }  // namespace zelto

@@ -54,7 +54,8 @@ void SFSafariViewController::webViewDidCommit(WKWebView& webView) {
 }
 
 void SFSafariViewController::webViewDidFailProvisionalNavigation(WKWebView& webView, const Error& error) {
-  if (error.code != NSURLErrorCancelled && !webView.url()) failure_->setHidden(false);
+  const bool showsNothing = !webView.url() || error.domain == WKErrorDomain;
+  if (showsNothing && error.code != NSURLErrorCancelled) failure_->setHidden(false);
 }
 
 void SFSafariViewController::webViewCreateWebView(WKWebView& webView, const WKNavigationAction& action) {

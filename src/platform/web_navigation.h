@@ -31,6 +31,9 @@ struct WKNavigationAction {
 /// The code of a load that was given up on purpose, not lost.
 inline constexpr int NSURLErrorCancelled = -999;
 
+/// The domain of the failures that are the web view's own, not the network's.
+inline constexpr const char* WKErrorDomain = "WKErrorDomain";
+
 class WKDownloadDelegate;
 
 struct WKDownload {

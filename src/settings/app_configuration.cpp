@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/bundle.h"
+#include "platform/domains.h"
 
 namespace zelto {
 
@@ -37,6 +38,8 @@ std::optional<URL> startAddress(std::string_view key) {
   auto url = host ? URL::parse("https://" + *host) : std::nullopt;
   // An entry written with a scheme would make that scheme the host.
   if (!url || !url->host() || url->port() == "") return std::nullopt;
+  // What cannot be app-bound, such as a host that is not in ASCII, could never be loaded.
+  if (!platform::AppBoundDomains({std::string(*url->host())}).contains(*url)) return std::nullopt;
   return url;
 }
 

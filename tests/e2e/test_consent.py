@@ -27,7 +27,10 @@ def test_nothing_leaves_before_the_answer_and_the_last_link_waits_for_it(new_app
     time.sleep(1)
     assert desktop.web.requests() == desktop.collector.requests() == []
 
+    desktop.web.outage(True)
     app.ui.press("Allow")
+    app.await_widget("Connection problem")
+    desktop.web.outage(False)
     assert app.page.wait("location.pathname") == "/last"
     identifiers = wait_until(lambda: app.page.events("setSegmentUserData"), "the identifiers")[0]
     wait_until(lambda: app.page.events("tracking"), "the tracking event")

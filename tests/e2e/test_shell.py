@@ -40,6 +40,23 @@ def test_recovers_from_an_outage_with_its_launch_link(app, desktop):
     assert app.page.eval("location.href") == START + "wallet?from=mail"
 
 
+def test_a_launch_link_to_a_download_still_leads_to_the_portal(app):
+    app.launch(START + "statement.txt")
+    app.ui.press("Done")
+    app.accept_agreement()
+
+
+def test_a_blank_page_is_no_dead_end(app):
+    app.launch()
+    app.page.eval("open('about:blank'); window.state = 'kept'")
+    app.await_reveal()
+    assert app.page.eval("state") == "kept"
+    app.page.eval("location = 'about:blank'")
+    app.run.wait_for_line("not in an app-bound domain")
+    app.call(START + "back")
+    app.page.wait("location.pathname === '/back'")
+
+
 def test_later_calls_move_the_running_page(app):
     app.launch("--quick-action", START + "first")
     app.page.wait("location.pathname === '/first'")

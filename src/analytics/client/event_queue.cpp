@@ -38,6 +38,7 @@ EventQueue::EventQueue(std::filesystem::path file) : file_(std::move(file)), dat
 void EventQueue::append(const std::string& event) {
   run("INSERT INTO events (event) VALUES (?)", event);
   const std::int64_t id = sqlite3_last_insert_rowid(database_.get());
+  highestId_ = id;
   if (id > capacity) removeThrough(id - capacity);
 }
 
@@ -47,6 +48,7 @@ std::vector<EventQueue::Entry> EventQueue::oldest(std::size_t limit) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
     entries.push_back({sqlite3_column_int64(row, 0), text ? text : ""});
   });
+  if (!entries.empty()) highestId_ = std::max(highestId_, entries.back().id);
   return entries;
 }
 
@@ -86,6 +88,9 @@ void EventQueue::recover(int failure) {
 void EventQueue::run(const char* sql, const std::string& argument, const RowHandler& handleRow) {
   if (const int failure = execute(database_.get(), sql, argument, handleRow)) {
     recover(failure);
+    // The new table goes on where the old one ended, since an upload of the old one's events may be under way.
+    execute(database_.get(), "INSERT INTO sqlite_sequence VALUES ('events', CAST(? AS INTEGER))",
+            std::to_string(highestId_), {});
     execute(database_.get(), sql, argument, handleRow);
   }
 }

@@ -39,6 +39,7 @@ class EventQueue {
   void run(const char* sql, const std::string& argument, const RowHandler& = {});
 
   std::filesystem::path file_;
+  std::int64_t highestId_ = 0;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

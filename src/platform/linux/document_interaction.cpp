@@ -41,15 +41,16 @@ class Preview final : public UIViewController {
     done_ = nib.outlet<UIButton>("done");
     done_->addAction([this] { dismiss(true); });
 
-    const OwnedBytes content = mapFile(file_);
-    if (const auto type = content ? previewType(file_, contentOf(content.get())) : std::nullopt) {
-      adw_bin_set_child(ADW_BIN(widgetOf(nib.widget("content"))), makeViewer(content.get(), *type));
-      return;
-    }
     AdwStatusPage* whereabouts = ADW_STATUS_PAGE(widgetOf(nib.widget("whereabouts")));
     const OwnedText folder(g_filename_display_name(file_.parent_path().c_str()));
     adw_status_page_set_title(whereabouts, name.get());
     adw_status_page_set_description(whereabouts, OwnedText(g_markup_printf_escaped("Saved in %s", folder.get())).get());
+
+    // The viewer lies above the file's whereabouts, which show again should its process die.
+    const OwnedBytes content = mapFile(file_);
+    if (const auto type = content ? previewType(file_, contentOf(content.get())) : std::nullopt) {
+      gtk_widget_set_parent(makeViewer(content.get(), *type), widgetOf(nib.widget("content")));
+    }
   }
 
   // The bytes go in without an address: shown by its path, a file could read the files beside it.
@@ -60,6 +61,8 @@ class Preview final : public UIViewController {
     // The engine's own PDF viewer is a script.
     webkit_settings_set_enable_javascript(webkit_web_view_get_settings(viewer), type == pdf);
     signals_.connect(viewer, "decide-policy", stayOnTheFile);
+    signals_.connect(viewer, "web-process-terminated",
+                     [](GtkWidget* dead, WebKitWebProcessTerminationReason) { gtk_widget_set_visible(dead, false); });
     signals_.connect(viewer, "context-menu",
                      [](WebKitWebView*, WebKitContextMenu*, WebKitHitTestResult*) { return TRUE; });
     webkit_web_view_load_bytes(viewer, content, type.c_str(), "UTF-8", nullptr);

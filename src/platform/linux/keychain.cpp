@@ -112,8 +112,22 @@ class SecretServiceKeychain final : public Keychain {
     return service_ != nullptr;
   }
 
-  // A locked keyring can look like an empty one, so nothing is asked of it before it is unlocked.
+  // Saving a login takes four calls. One refused prompt, or one wait for a hung daemon, answers for all of them.
   OSStatus open() {
+    if (lastFailure_) return *lastFailure_;
+    const OSStatus status = connectAndUnlock();
+    if (status == errSecSuccess) return status;
+    lastFailure_ = status;
+    const GSourceFunc forget = [](gpointer self) {
+      static_cast<SecretServiceKeychain*>(self)->lastFailure_.reset();
+      return G_SOURCE_REMOVE;
+    };
+    g_idle_add_full(G_PRIORITY_HIGH, forget, this, nullptr);
+    return status;
+  }
+
+  // A locked keyring can look like an empty one, so nothing is asked of it before it is unlocked.
+  OSStatus connectAndUnlock() {
     if (!connect()) return errSecNotAvailable;
     OwnedError error;
     const Owned<SecretCollection> keyring(secret_collection_for_alias_sync(
@@ -161,6 +175,8 @@ class SecretServiceKeychain final : public Keychain {
 
   Owned<SecretService> service_;
   std::string daemon_;
+  /// Until the main loop's next turn.
+  std::optional<OSStatus> lastFailure_;
   std::map<std::pair<SecClass, std::string>, Throttled<KeychainMatch>> matches_;
 };
 

@@ -163,11 +163,16 @@ TEST_F(Decisions, NothingIsABankOrAnAuthenticationHostUnlessConfigured) {
 
 TEST_F(Decisions, AnOverlayThatWillShowNothingGoesAway) {
   redirect("https://outside.example/to-mail", "otpauth://totp/a");
+  serve("https://outside.example/file", "", {{"Content-Disposition", "attachment"}});
   launchOn("<script>state = 'kept'</script>");
-  for (const std::string target : {"https://vendor.example/", "https://outside.example/to-mail", "file:///etc/passwd",
-                                   "/etc/passwd", "javascript:document.write('ran')"}) {
+  for (const std::string target :
+       {"https://outside.example/file", "https://vendor.example/", "https://outside.example/to-mail",
+        "file:///etc/passwd", "/etc/passwd", "javascript:document.write('ran')"}) {
     outcomeOf(*screen->webView, click("zelto://openExternalLink?url=" + target));
-    waitUntil("no overlay for " + target, [&] { return screen->overlayWebView.expired(); });
+    waitUntil("no overlay for " + target, [&] {
+      queue.advance(100ms);
+      return screen->overlayWebView.expired();
+    });
     EXPECT_TRUE(screen->loadingView->isHidden()) << target;
   }
   EXPECT_EQ(inPage("state"), "kept");

@@ -57,9 +57,9 @@ TEST_P(StartHost, DecidesTheStartAddressAndAnalytics) {
 }
 
 constexpr StartHostCase startHosts[] = {
-    {"myappd1.example", true, false},     {"appq.example", true, false},
-    {"APPD.example/appd", true, true},    {"", false, true},
-    {"https://app.example", false, true},
+    {"myappd1.example", true, false},  {"appq.example", true, false},
+    {"APPD.example/appd", true, true}, {"", false, true},
+    {"user@app.example", false, true}, {"https://app.example", false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Settings, StartHost, testing::ValuesIn(startHosts));
 

@@ -10,9 +10,9 @@ namespace {
 Error describe(const GError& cause) {
   // The engine's text for an exception quotes the script, and a script can hold a password.
   if (g_error_matches(&cause, WEBKIT_JAVASCRIPT_ERROR, WEBKIT_JAVASCRIPT_ERROR_SCRIPT_FAILED)) {
-    return {"WKErrorDomain", 4, "A JavaScript exception occurred"};
+    return {WKErrorDomain, 4, "A JavaScript exception occurred"};
   }
-  return {"WKErrorDomain", 5, "JavaScript execution returned a result of an unsupported type"};
+  return {WKErrorDomain, 5, "JavaScript execution returned a result of an unsupported type"};
 }
 
 Json convert(JSCValue* value) {

@@ -56,7 +56,7 @@ void LoadReporter::webProcessDidDie() {
   isAwaitingFinish_ = false;
   const auto now = mainQueue().now();
   if (const auto previous = std::exchange(lastDeath_, now); previous && now - *previous < relapse) {
-    reportProvisionalFailure({"WKErrorDomain", 2, "The web process was terminated"});
+    reportProvisionalFailure({WKErrorDomain, 2, "The web process was terminated"});
   } else if (committedUrl_) {
     webkit_web_view_reload(view_);
   } else if (requestedUrl_) {

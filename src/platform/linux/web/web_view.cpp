@@ -3,6 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/console.h"
+#include "platform/files.h"
 #include "platform/linux/web/environment.h"
 #include "platform/linux/web/evaluation.h"
 #include "platform/linux/web/load_reporter.h"
@@ -68,16 +70,26 @@ class WKWebView::Engine {
   WebKitWebView* view() const { return view_.get(); }
   WebKitSettings* settings() const { return webkit_web_view_get_settings(view()); }
 
-  /// Runs `work` once the configuration has taken effect, in the order of the calls.
-  void whenConfigured(std::function<void()> work) {
+  /// Runs `work` once the configuration has taken effect, in the order of the calls. Where the app-bound limit cannot
+  /// be set up, `refuse` gets the error instead, and the next call tries again.
+  void whenConfigured(std::function<void()> work, std::function<void(const Error&)> refuse) {
     if (isLimited_) return work();
-    waiting_.push_back(std::move(work));
+    waiting_.push_back({std::move(work), std::move(refuse)});
     if (waiting_.size() > 1) return;
     if (!std::exchange(isConfigured_, true)) applyConfiguration();
     limit.install(view(), whileAlive(owner_.weak_from_this(), [this](UIView&, bool installed) { resume(installed); }));
   }
 
+  void startLoad(std::function<void()> load) {
+    whenConfigured(std::move(load), [this](const Error& error) { loads.reportProvisionalFailure(error); });
+  }
+
  private:
+  struct Waiting {
+    std::function<void()> work;
+    std::function<void(const Error&)> refuse;
+  };
+
   void applyConfiguration() {
     const WKWebViewConfiguration& wanted = owner_.configuration_;
     webkit_settings_set_media_playback_allows_inline(settings(), wanted.allowsInlineMediaPlayback);
@@ -119,17 +131,16 @@ class WKWebView::Engine {
 
   void resume(bool installed) {
     isLimited_ = installed;
-    const auto waiting = std::exchange(waiting_, {});
-    if (!installed)
-      return loads.reportProvisionalFailure({"WKErrorDomain", 6, "The content filter could not be stored"});
-    for (const auto& work : waiting) work();
+    const Error failure{WKErrorDomain, 6, "cannot write the content filter to " + cacheDirectory().string()};
+    if (!installed) console().warn(failure.description);
+    for (const auto& [work, refuse] : std::exchange(waiting_, {})) installed ? work() : refuse(failure);
   }
 
   WKWebView& owner_;
   EngineView view_;
   bool isConfigured_ = false;
   bool isLimited_ = false;
-  std::vector<std::function<void()>> waiting_;
+  std::vector<Waiting> waiting_;
   Signals signals_;
 
  public:
@@ -154,7 +165,7 @@ void WKWebView::load(const URL& url) {
     }));
     return;
   }
-  engine_->whenConfigured([this, url] {
+  engine_->startLoad([this, url] {
     engine_->limit.willLoad(false);
     engine_->loads.willLoad(url);
     webkit_web_view_load_uri(engine_->view(), url.absoluteString().c_str());
@@ -162,7 +173,7 @@ void WKWebView::load(const URL& url) {
 }
 
 void WKWebView::loadHTMLString(std::string html) {
-  engine_->whenConfigured([this, html = std::move(html)] {
+  engine_->startLoad([this, html = std::move(html)] {
     engine_->limit.willLoad(true);
     webkit_web_view_load_html(engine_->view(), html.c_str(), nullptr);
   });
@@ -172,14 +183,14 @@ void WKWebView::reload() { webkit_web_view_reload(engine_->view()); }
 
 // A script can navigate, so it waits for the limit as a load does.
 void WKWebView::evaluateJavaScript(const std::string& script, EvaluationCompletion completion) {
-  engine_->whenConfigured([this, script, completion = std::move(completion)] {
+  const auto refuse = [completion](const Error& error) {
+    if (completion) mainQueue().async([completion, error] { completion(nullptr, error); });
+  };
+  auto work = [this, script, refuse, completion = std::move(completion)] {
     if (const auto confined = engine_->limit.confine(script)) return evaluate(engine_->view(), *confined, completion);
-    if (!completion) return;
-    mainQueue().async([completion] {
-      completion(nullptr, Error{"WKErrorDomain", 14,
-                                "JavaScript execution targeted a frame that is not in an app-bound domain"});
-    });
-  });
+    refuse({WKErrorDomain, 14, "JavaScript execution targeted a frame that is not in an app-bound domain"});
+  };
+  engine_->whenConfigured(std::move(work), refuse);
 }
 
 const std::optional<URL>& WKWebView::url() const { return engine_->loads.committedUrl(); }

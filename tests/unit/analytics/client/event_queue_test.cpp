@@ -1,6 +1,7 @@
 #include "analytics/client/event_queue.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <csignal>
 
@@ -46,6 +47,22 @@ TEST(EventQueue, SetsACorruptFileAsideAndGoesOn) {
     EXPECT_THAT(console.warnings, testing::ElementsAre(testing::HasSubstr("set aside")));
     EXPECT_TRUE(std::filesystem::remove(file().string() + ".corrupt"));
   }
+}
+
+TEST(EventQueue, AnUploadFromBeforeARecoveryRemovesNoLaterEvent) {
+  const test::RecordedConsole console;
+  EventQueue queue(file());
+  queue.append("uploading");
+  const auto uploaded = queue.oldest(1).at(0).id;
+
+  sqlite3* vandal = nullptr;
+  sqlite3_open(file().c_str(), &vandal);
+  ASSERT_EQ(sqlite3_exec(vandal, "DROP TABLE events", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(vandal);
+
+  queue.append("later");
+  queue.removeThrough(uploaded);
+  EXPECT_EQ(queue.size(), 1);
 }
 
 TEST(EventQueue, WorksInMemoryWhereItCannotWrite) {
