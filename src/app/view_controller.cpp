@@ -15,8 +15,6 @@ namespace zelto {
 using platform::whileAlive;
 
 void ViewController::viewDidLoad() {
-  connectOutlets();
-
   platform::WKWebViewConfiguration configuration{
       .preferences = {.javaScriptCanOpenWindowsAutomatically = true, .standalone = true},
       .limitsNavigationsToAppBoundDomains = true,
@@ -29,6 +27,7 @@ void ViewController::viewDidLoad() {
     configuration.userContentController.scriptMessageHandlers[name] = weak(this);
   }
   webView = std::make_shared<ZeltoWebView>(std::move(configuration));
+  connectOutlets();
   webviewView->addSubview(webView);
 
   interactor->setDelegates(weak(this), uiTestView);

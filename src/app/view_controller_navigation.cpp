@@ -1,4 +1,5 @@
 #include "app/view_controller.h"
+#include "navigation/addresses.h"
 
 namespace zelto {
 
@@ -10,6 +11,11 @@ void ViewController::execute(const std::string& script) {
 
 // The overlay has a fresh configuration: no bridge, no identity, and no limit on where it goes.
 void ViewController::handleExternalLinkInOverlay(const URL& url) {
+  // Anything else would fail there, or cover the portal with a blank that nothing closes.
+  if (!url.isWebAddress()) {
+    openIfPossible(url);
+    return;
+  }
   auto overlay = overlayWebView.lock();
   if (!overlay) {
     overlay = std::make_shared<ZeltoWebView>();

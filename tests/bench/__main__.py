@@ -26,12 +26,12 @@ PAGE = """<script>fetch(`/report?first-script=${Date.now()}`)</script>
   });
   addEventListener('keydown', async () => {
     const rounds = [];
-    for (let round = 0; round < 15; ++round) {
+    for (let round = 0; round < 5; ++round) {
       const start = performance.now();
       for (let count = 0; count < 500; ++count) await ask();
       rounds.push((performance.now() - start) / 500);
     }
-    fetch(`/report?round-trip=${rounds.sort((a, b) => a - b)[7]}`);
+    fetch(`/report?round-trip=${rounds.sort((a, b) => a - b)[2]}`);
   });
 </script>"""
 
@@ -60,8 +60,10 @@ def measure(desktop, command, is_long):
         before = processes.wakeups(program.pid)
         time.sleep(10)
         figures.update(wakeups=processes.wakeups(program.pid) - before, memory=processes.megabytes(program.pid))
-        desktop.ui.key("a")
-        figures["round trip"] = report("round-trip") * 1000
+    else:
+        time.sleep(2)  # Past the reveal.
+    desktop.ui.key("a")
+    figures["round trip"] = report("round-trip") * 1000
     members = processes.tree(program.pid)
     program.stop()
     wait_until(lambda: not any(processes.megabytes(member) for member in members), "the engine's processes to end")

@@ -67,7 +67,7 @@ class App:
 
     def choose_in_menu(self, selector):
         self.page.click("[data-cy=header-navigation-action]")
-        self.page.click(selector)
+        self.page.click(f".app-modal {selector}")
 
     def launch_logged_in(self, path):
         """Opens a page of the account, past the agreement and the login."""

@@ -1,7 +1,7 @@
 #include "platform/application.h"
 
-#include <adwaita.h>
 #include <glib-unix.h>
+#include <gtk/gtk.h>
 
 #include <csignal>
 
@@ -68,7 +68,7 @@ int UIApplicationMain(int argc, char** argv, UIApplicationDelegate& delegate) {
   g_set_application_name("Zelto");
   chooseRenderer();
 
-  const Owned<AdwApplication> application(adw_application_new(Bundle::identifier, G_APPLICATION_HANDLES_COMMAND_LINE));
+  const Owned<GtkApplication> application(gtk_application_new(Bundle::identifier, G_APPLICATION_HANDLES_COMMAND_LINE));
   for (const int signal : {SIGINT, SIGTERM}) g_unix_signal_add(signal, quit, application.get());
   if (!gtk_init_check()) {
     console().warn("cannot open a display; start Zelto from a graphical session");

@@ -58,7 +58,11 @@ struct UIWindow::Frame {
 UIWindow* UIWindow::keyWindow() { return theWindow; }
 
 UIWindow::UIWindow(std::shared_ptr<UIViewController> rootViewController)
-    : frame_(std::make_unique<Frame>()), rootViewController_(std::move(rootViewController)) {
+    : rootViewController_(std::move(rootViewController)) {
+  // The view comes first, so that its web process starts while the style sheets are read.
+  GtkWidget* stage = widgetOf(*rootViewController_->stage());
+  adw_init();
+  frame_ = std::make_unique<Frame>();
   theWindow = this;
   GtkWindow* window = frame_->window.get();
   gtk_window_set_application(window, GTK_APPLICATION(g_application_get_default()));
@@ -70,7 +74,6 @@ UIWindow::UIWindow(std::shared_ptr<UIViewController> rootViewController)
 
   GtkWidget* header = adw_header_bar_new();
   gtk_widget_add_css_class(header, "flat");
-  GtkWidget* stage = widgetOf(*rootViewController_->stage());
   gtk_widget_set_vexpand(stage, true);
   GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   gtk_box_append(GTK_BOX(column), header);

@@ -39,11 +39,13 @@ TEST_F(Downloads, LinksBlobsAndThePortalsAttachmentsAreSavedAndPreviewed) {
 
   download("location = '/statement'");
   download("document.links[0].click()");
+  download("document.links[0].cloneNode().click()");
   download(
       "Object.assign(document.createElement('a'), {href: URL.createObjectURL(new Blob(['made'])), download: "
       "'made.csv'}).click()");
 
-  EXPECT_THAT(namesIn(documents), ElementsAre("made.csv", "page.html", "report (1).txt", "report.txt"));
+  EXPECT_THAT(namesIn(documents),
+              ElementsAre("made.csv", "page.html", "report (1).txt", "report (2).txt", "report.txt"));
   EXPECT_EQ(platform::readFile(documents / "report.txt"), "the user's own");
   EXPECT_EQ(platform::readFile(documents / "report (1).txt"), "linked");
   EXPECT_EQ(platform::readFile(documents / "made.csv"), "made");

@@ -45,6 +45,7 @@ TEST_F(LoadFeedback, RevealsThePageAndThenIdentifiesTheInstallation) {
   queue.advance(1ms);
   EXPECT_EQ(inPage("heard.join()"), "ajs_id,afid,did");
   EXPECT_THAT(console.lines, testing::ElementsAre("JavaScript executed successfully (sending segment ajs_id)"));
+  EXPECT_TRUE(queue.isIdle());
 }
 
 TEST_F(LoadFeedback, RetriesTheLaunchLinkEverySixSeconds) {

@@ -167,7 +167,7 @@ TEST_F(Decisions, AnOverlayThatWillShowNothingGoesAway) {
   launchOn("<script>state = 'kept'</script>");
   for (const std::string target :
        {"https://outside.example/file", "https://vendor.example/", "https://outside.example/to-mail",
-        "file:///etc/passwd", "/etc/passwd", "javascript:document.write('ran')"}) {
+        "file:///etc/passwd", "/etc/passwd", "about:blank", "javascript:document.write('ran')"}) {
     outcomeOf(*screen->webView, click("zelto://openExternalLink?url=" + target));
     waitUntil("no overlay for " + target, [&] {
       queue.advance(100ms);

@@ -88,7 +88,10 @@ void NavigationPolicy::decideNavigation(WebKitPolicyDecision* decision, bool has
   const WKNavigationAction action = describe(actionOf(decision), hasTargetFrame);
   const Policy policy = ask(action);
   if (policy == Policy::download) return startDownload(decision);
-  if (policy == Policy::allow && hasTargetFrame) return webkit_policy_decision_use(decision);
+  if (policy == Policy::allow && hasTargetFrame) {
+    if (action.navigationType == WKNavigationType::linkActivated) lastAllowedLink_ = addressOf(actionOf(decision));
+    return webkit_policy_decision_use(decision);
+  }
   webkit_policy_decision_ignore(decision);
   if (policy == Policy::allow) askForWindow(action);
 }
@@ -119,8 +122,15 @@ void NavigationPolicy::startDownload(WebKitPolicyDecision* decision) {
 }
 
 void NavigationPolicy::downloadDidStart(WebKitDownload* download) {
-  if (webkit_download_get_web_view(download) != view_ || downloadsToAdopt_ == 0) return;
-  --downloadsToAdopt_;
+  if (webkit_download_get_web_view(download) != view_) return;
+  // The engine downloads by itself when an allowed link turns out to ask for it. Only the portal's own files may come
+  // that way.
+  const std::string_view address = webkit_uri_request_get_uri(webkit_download_get_request(download));
+  if (downloadsToAdopt_ > 0) {
+    --downloadsToAdopt_;
+  } else if (address != lastAllowedLink_ || !limit_.isAppBound(address)) {
+    return;
+  }
   WKDownload record;
   if (const auto delegate = owner_.navigationDelegate.lock()) delegate->webViewDidBecomeDownload(owner_, record);
   adoptDownload(download, std::move(record));

@@ -34,6 +34,7 @@ class NavigationPolicy {
   WebKitWebView* view_;
   const AppBoundLimit& limit_;
   std::optional<Click> click_;
+  std::string lastAllowedLink_;
   int downloadsToAdopt_ = 0;
   bool refusedDocument_ = false;
   Signals signals_;

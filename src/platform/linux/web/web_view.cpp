@@ -59,6 +59,8 @@ class WKWebView::Engine {
         channel(webkit_web_view_get_user_content_manager(view())),
         policy(owner, view(), channel, limit),
         loads(owner, view(), policy, limit) {
+    // An empty script starts the web process. That takes longest of all, so it runs beside the rest of the set-up.
+    evaluate(view(), "", {});
     gtk_widget_set_parent(GTK_WIDGET(view()), widgetOf(owner));
     signals_.connect(view(), "context-menu", trimContextMenu);
     signals_.connect(view(), "map", [](GtkWidget* page) { gtk_widget_grab_focus(page); });
