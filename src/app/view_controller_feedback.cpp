@@ -9,7 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::mainQueue;
-using platform::whileAlive;
 
 constexpr auto revealDelay = 800ms;
 constexpr auto identifiersDelay = 3200ms;
@@ -29,12 +28,12 @@ void ViewController::webViewDidFinish(WKWebView& reporting) {
   setProgress(1, true);
   animateConnectionProblem(false);
 
-  mainQueue().after(revealDelay, whileAlive(weak(this), [page = reporting.weak_from_this()](ViewController& self) {
-                      platform::ifAlive(page, &platform::UIView::setHidden, false);
-                      self.loadingView->setHidden(true);
-                      self.setProgress(0, false);
-                      self.overrideUIStyle(false);
-                    }));
+  mainQueue().after(revealDelay, weak(this), [page = reporting.weak_from_this()](ViewController& self) {
+    platform::ifAlive(page, &platform::UIView::setHidden, false);
+    self.loadingView->setHidden(true);
+    self.setProgress(0, false);
+    self.overrideUIStyle(false);
+  });
   mainQueue().after(identifiersDelay, [] {
     ZeltoAnalytics::sendSegmentUserData();
     ZeltoAnalytics::prepareSendingTrackingEvent();
@@ -50,10 +49,9 @@ void ViewController::webViewDidFailProvisionalNavigation(WKWebView& reporting, c
   } else if (!reporting.url()) {
     // It may only have made way for the next load, which shows a moment later.
     const auto page = std::weak_ptr(std::static_pointer_cast<WKWebView>(reporting.shared_from_this()));
-    mainQueue().after(handOverDelay, whileAlive(weak(this), [page](ViewController& self) {
-                        if (const auto empty = page.lock(); empty && !empty->url() && !empty->isLoading())
-                          self.loadWasGivenUp(*empty);
-                      }));
+    mainQueue().after(handOverDelay, weak(this), [page](ViewController& self) {
+      if (const auto empty = page.lock(); empty && !empty->url() && !empty->isLoading()) self.loadWasGivenUp(*empty);
+    });
   }
 }
 
@@ -72,10 +70,10 @@ void ViewController::showConnectionProblemAndRetry(WKWebView& failed) {
   loadingView->setHidden(false);
   animateConnectionProblem(true);
   setProgress(0.05F, true);
-  mainQueue().after(retryStep, whileAlive(weak(this), [](ViewController& self) {
-                      self.setProgress(0.1F, true);
-                      mainQueue().after(retryStep, whileAlive(weak(&self), &ViewController::loadRootUrl));
-                    }));
+  mainQueue().after(retryStep, weak(this), [](ViewController& self) {
+    self.setProgress(0.1F, true);
+    mainQueue().after(retryStep, weak(&self), &ViewController::loadRootUrl);
+  });
 }
 
 void ViewController::estimatedProgressDidChange() {

@@ -3,7 +3,6 @@
 #include "app/scene_delegate.h"
 #include "app/view_controller.h"
 #include "platform/tracking.h"
-#include "platform/while_alive.h"
 #include "settings/settings.h"
 
 namespace zelto {
@@ -20,10 +19,10 @@ void ViewController::loadRootUrl() {
 }
 
 void ViewController::idfaQueryComplete() {
-  platform::mainQueue().async(platform::whileAlive(weak(this), [](ViewController& self) {
+  platform::mainQueue().async(weak(this), [](ViewController& self) {
     self.loadRootUrl();
     if (Settings::isSegmentEnabled()) ZeltoAnalytics::setupSegmentAppsFlyerPlugin();
-  }));
+  });
 }
 
 void ViewController::loadWebView() {

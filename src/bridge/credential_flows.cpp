@@ -19,7 +19,7 @@ void prompt(const std::string& reason, const std::function<void(bool passed)>& c
 
 /// The status goes out once the current message, or the prompt's outcome, has been dealt with in full.
 void queueStatus(const std::weak_ptr<PostMessageHandlersDelegate>& delegate) {
-  mainQueue().async(whileAlive(delegate, [](auto& owner) { owner.injectBiometricsStatus(); }));
+  mainQueue().async(delegate, [](auto& owner) { owner.injectBiometricsStatus(); });
 }
 
 }  // namespace
@@ -54,12 +54,12 @@ void PostMessageHandlers::triggerBiometry(const std::string& messageId) {
 }
 
 void PostMessageHandlers::processBiometryResult(const std::string& messageId, const CredentialPair& credential) {
-  mainQueue().async(whileAlive(interactorDelegate_, [messageId, credential](ViewInteractorDelegate& page) {
+  mainQueue().async(interactorDelegate_, [messageId, credential](ViewInteractorDelegate& page) {
     page.injectCredential(messageId, credential, [](const std::optional<platform::Error>& error) {
       Biometrics::resetBiometryState();
       printingFailure()(error);
     });
-  }));
+  });
 }
 
 void PostMessageHandlers::handleUpdateBiometricsStatus(const WKWebViewPostedMessageUpdateBiometricsStatus& request) {

@@ -1,7 +1,6 @@
 #include "harness/test_view.h"
 
 #include "platform/nib.h"
-#include "platform/while_alive.h"
 
 namespace zelto {
 
@@ -26,8 +25,7 @@ TestView::TestView() {
 }
 
 void TestView::markUIAsTestPassed() {
-  platform::mainQueue().after(
-      3s, platform::whileAlive(std::weak_ptr(uiTestSuccessLabel), [](UIView& label) { label.setHidden(false); }));
+  platform::mainQueue().after(3s, std::weak_ptr(uiTestSuccessLabel), [](UIView& label) { label.setHidden(false); });
 }
 
 void TestView::testStep1PassedPutText(const std::optional<std::string>& text) {

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+
+#include "platform/while_alive.h"
 
 namespace platform {
 
@@ -16,6 +19,17 @@ class MainQueue {
 
   void async(Work work) { after(Duration::zero(), std::move(work)); }
   virtual Ticket after(Duration delay, Work work) = 0;
+
+  /// The same for `work(owner)`, which is dropped if the owner has gone by then.
+  template <class Owner>
+  void async(std::weak_ptr<Owner> owner, auto work) {
+    async(whileAlive(std::move(owner), std::move(work)));
+  }
+  template <class Owner>
+  void after(Duration delay, std::weak_ptr<Owner> owner, auto work) {
+    after(delay, whileAlive(std::move(owner), std::move(work)));
+  }
+
   /// Withdraws work that has not run yet.
   virtual void cancel(Ticket) = 0;
   virtual std::chrono::system_clock::time_point now() const = 0;

@@ -30,7 +30,6 @@ class UIView : public std::enable_shared_from_this<UIView> {
 
   void addSubview(std::shared_ptr<UIView>);
   void removeFromSuperview();
-  const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
 
   virtual bool isHidden() const;
   virtual void setHidden(bool);

@@ -56,7 +56,8 @@ class Ui:
 
     def await_dialog(self):
         """Waits until a dialog has the keyboard, which is later than it enters the accessibility tree."""
-        wait_until(lambda: self._xdotool("getactivewindow", check=False).strip() not in ("", str(self._window()["WINDOW"])),
+        window = str(self._window()["WINDOW"])
+        wait_until(lambda: self._xdotool("getactivewindow", check=False).strip() not in ("", window),
                    "a dialog to have the focus")
 
     def type(self, text):

@@ -152,11 +152,13 @@ LAUNCHES = [
     Launch(f"--testBiometricsDismissModalFlow {ACCOUNT}", {STEP1, STEP2, STEP3}, prepare=both),
     Launch(f"--testBiometricsDismissModalFlow {ACCOUNT}", {STEP1, STEP2}, (offer_returns,), insistent_portal,
            "the offer comes back"),
-    Launch(f"--testBiometricConfirmModalShownWithQuillonAnnouncementFlow {ACCOUNT}", {STEP1, STEP2, STEP3}, prepare=both),
+    Launch(f"--testBiometricConfirmModalShownWithQuillonAnnouncementFlow {ACCOUNT}", {STEP1, STEP2, STEP3},
+           prepare=both),
 ]
 
 
-@pytest.mark.parametrize("launch", LAUNCHES, ids=lambda launch: f"{launch.arguments.removesuffix(ACCOUNT)} {launch.note}".strip())
+@pytest.mark.parametrize("launch", LAUNCHES,
+                         ids=lambda launch: f"{launch.arguments.removesuffix(ACCOUNT)} {launch.note}".strip())
 def test_launch(app, desktop, launch):
     desktop.apps.handle("otpauth", "wallet", "https")
     launch.prepare(desktop)

@@ -51,7 +51,8 @@ def test_the_browser_sheet_is_a_stranger_to_the_portal(app, desktop):
 
 
 def test_other_apps_get_each_link_once(app, desktop):
-    links = ["mailto:help@portal.example", "tel:+15555550142", "otpauth://totp/a?secret=B", "wallet://", "maps://Place/1"]
+    links = ["mailto:help@portal.example", "tel:+15555550142", "otpauth://totp/a?secret=B", "wallet://",
+             "maps://Place/1"]
     desktop.apps.handle(*(link.partition(":")[0] for link in links), "file", "smb")
     refused = ["smb://evil.example/share", "file://localhost/etc/passwd"]
     anchors = (f"<p><a id=link{index} href='{link}' target={'_blank' if index % 2 else '_self'}>link</a>"
@@ -103,7 +104,8 @@ def test_a_documents_folder_that_takes_nothing_costs_only_the_download(app, desk
 
 
 def test_ends_cleanly_with_a_download_under_way(app, desktop):
-    desktop.web.serve(START + "slow", "a" * 100_000, 200, {"Content-Disposition": "attachment", "Content-Length": "200000"})
+    desktop.web.serve(START + "slow", "a" * 100_000, 200,
+                      {"Content-Disposition": "attachment", "Content-Length": "200000"})
     desktop.web.hold(START + "slow", at="end")
     app.launch()
     app.page.eval("location = '/slow'")
@@ -128,7 +130,8 @@ def test_the_bank_returns_the_payment(app):
     assert "Success." in app.run.stdout and "JavaScript success executed." not in app.run.stdout
 
 
-@pytest.mark.parametrize("leave", [lambda ui: ui.key("Escape"), lambda ui: ui.drag(195, 78, 195, 400)], ids=["Escape", "swipe"])
+@pytest.mark.parametrize("leave", [lambda ui: ui.key("Escape"), lambda ui: ui.drag(195, 78, 195, 400)],
+                         ids=["Escape", "swipe"])
 def test_leaving_the_bank_reloads_the_wallet(app, leave):
     state = "document.querySelector('#wallet').contentDocument.querySelector('#state').textContent"
     go_to_the_bank(app)

@@ -76,7 +76,8 @@ def test_later_calls_move_the_running_page(app):
     assert not app.ui.has("uiTestButton")
 
 
-@pytest.mark.parametrize("refresh", [lambda ui: ui.key("F5"), lambda ui: ui.drag(200, 70, 200, 300)], ids=["F5", "pull"])
+@pytest.mark.parametrize("refresh", [lambda ui: ui.key("F5"), lambda ui: ui.drag(200, 70, 200, 300)],
+                         ids=["F5", "pull"])
 def test_refreshes(app, desktop, refresh):
     desktop.web.serve(START, "<body style='height: 300vh'>")
     app.launch()

@@ -8,7 +8,6 @@ namespace {
 using namespace std::chrono_literals;
 using BiometricsTesting::Check;
 using platform::mainQueue;
-using platform::whileAlive;
 using Step = BiometricsTestFlowSteps;
 
 Check checkFor(bool isEnrolled, bool shouldPass, bool rejectFaceId) {
@@ -35,8 +34,8 @@ void BiometricsTestInteractor::testBiometrics() {
 
 void BiometricsTestInteractor::testBiometricsSimple(Check check) {
   Biometrics::checkBiometry(false, "Test biometrics", [weakSelf = weak_from_this(), check](bool passed) {
-    mainQueue().async(whileAlive(
-        weakSelf, [check, passed](BiometricsTestInteractor& self) { self.reportVerdict(isExpected(check, passed)); }));
+    mainQueue().async(
+        weakSelf, [check, passed](BiometricsTestInteractor& self) { self.reportVerdict(isExpected(check, passed)); });
   });
 }
 
@@ -58,9 +57,9 @@ void BiometricsTestInteractor::checkBiometricsTestingWebLoadFinished() {
   onPage(&ViewInteractorDelegate::injectTestWaiters);
   if (biometricsFlowTestStep_) return;
   biometricsFlowTestStep_ = Step::manualLogin;
-  mainQueue().after(2s, whileAlive(weak_from_this(), [account = fullFlow()->account](BiometricsTestInteractor& self) {
-                      self.drive(&ViewInteractor::injectTestLogin, account.email, account.password);
-                    }));
+  mainQueue().after(2s, weak_from_this(), [account = fullFlow()->account](BiometricsTestInteractor& self) {
+    self.drive(&ViewInteractor::injectTestLogin, account.email, account.password);
+  });
 }
 
 void BiometricsTestInteractor::handleLoginReady() {

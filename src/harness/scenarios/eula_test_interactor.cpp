@@ -17,9 +17,8 @@ void EulaTestInteractor::handleEulaAppearedMessage(bool eulaExists) {
       break;
     case EulaTest::accept:
       if (eulaExists) {
-        platform::mainQueue().after(1s, whileAlive(weak_from_this(), [](EulaTestInteractor& self) {
-                                      self.drive(&ViewInteractor::acceptEula);
-                                    }));
+        platform::mainQueue().after(1s, weak_from_this(),
+                                    [](EulaTestInteractor& self) { self.drive(&ViewInteractor::acceptEula); });
       } else if (hasAcceptedEula()) {
         reportVerdict(true);
       }

@@ -26,7 +26,7 @@ void SwipersTestInteractor::handleEulaAppearedMessage(bool eulaExist) {
   if (eulaExist) {
     drive(&ViewInteractor::acceptEula);
   } else if (!std::exchange(alreadySwiped_, true)) {
-    mainQueue().after(5s, whileAlive(weak_from_this(), &SwipersTestInteractor::openSwiper));
+    mainQueue().after(5s, weak_from_this(), &SwipersTestInteractor::openSwiper);
   }
 }
 
@@ -39,7 +39,7 @@ void SwipersTestInteractor::openSwiper() {
 }
 
 void SwipersTestInteractor::handlePreviewPlatformsSwiperAppeared() {
-  mainQueue().after(9s, whileAlive(weak_from_this(), &SwipersTestInteractor::measureSwiper));
+  mainQueue().after(9s, weak_from_this(), &SwipersTestInteractor::measureSwiper);
 }
 
 void SwipersTestInteractor::measureSwiper() {

@@ -109,6 +109,15 @@ TEST_F(LoadFeedback, TheWindowFollowsThePagesColourWhileItIsShown) {
   EXPECT_EQ(window->overrideUserInterfaceStyle(), Style::unspecified);
 }
 
+TEST_F(LoadFeedback, TheToolbarLeadsBackToThePortalAndThenGoes) {
+  launchOn("<script>state = 'stale'</script><h1>An authentication page</h1>");
+  serve(portal + "/", "<script>state = 'fresh'</script>");
+  static_cast<WebViewAuthOriginsDecisionHandlerDelegate&>(*screen).handleAuthOrigin(*screen->webView);
+  desktop("ui.press", "Done");
+  waitInPage("state === 'fresh'");
+  EXPECT_TRUE(screen->toolbarView->isHidden());
+}
+
 static_assert(!isLight({0.5, 0.5, 0.5}) && !isLight({1, 0, 0}) && isLight({0, 1, 0}) && !isLight({0, 0, 1}));
 
 }  // namespace

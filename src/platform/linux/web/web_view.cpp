@@ -162,9 +162,9 @@ WKWebView::~WKWebView() = default;
 
 void WKWebView::load(const URL& url) {
   if (NavigationPolicy::isForbidden(url)) {
-    mainQueue().async(whileAlive(weak_from_this(), [this](UIView&) {
+    mainQueue().async(weak_from_this(), [this](UIView&) {
       engine_->loads.reportProvisionalFailure({"NSURLErrorDomain", NSURLErrorCancelled, "The address was refused"});
-    }));
+    });
     return;
   }
   engine_->startLoad([this, url] {
