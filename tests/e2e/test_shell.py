@@ -122,13 +122,6 @@ def test_reloads_when_its_web_process_dies(app):
     app.accept_agreement()
 
 
-def test_starts_over_when_its_web_process_keeps_dying(app):
-    app.launch()
-    app.await_reveal()
-    wait_until(lambda: kill_engine(app, "WebKitWebProcess") or app.ui.has("Connection problem"), "a failed load")
-    app.accept_agreement()
-
-
 def test_goes_on_when_its_network_process_dies(app):
     app.launch()
     app.await_reveal()

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <csignal>
+
 #include "app/brightness.h"
 #include "app/scene_delegate.h"
 #include "support/screen.h"
@@ -82,6 +86,24 @@ TEST_F(LoadFeedback, CountsAStartPageThatBreaksOffAsAFailedStart) {
   launch();
   waitForFailure();
   EXPECT_TRUE(screen->webView->url());
+}
+
+TEST_F(LoadFeedback, ReloadsAKilledPageUnlessItDiesAgainAtOnce) {
+  launchOn("");
+  const auto killPage = [&] {
+    inPage("window.isStale = true");
+    for (const pid_t process : desktop("processes.named", getpid(), "WebKitWebProcess")) kill(process, SIGKILL);
+  };
+  for (const auto pause : {3s, 0s}) {
+    killPage();
+    waitInPage("!window.isStale && document.readyState === 'complete'");
+    EXPECT_TRUE(showsPage());
+    queue.advance(pause);
+  }
+  killPage();
+  waitUntil("the load fails", [&] { return showsProblem(); });
+  queue.advance(6s);
+  waitInPage("!window.isStale");
 }
 
 TEST_F(LoadFeedback, KeepsThePageThroughWhatIsCancelledOrDropped) {

@@ -12,7 +12,7 @@ Error describe(const GError& cause) {
   if (g_error_matches(&cause, WEBKIT_JAVASCRIPT_ERROR, WEBKIT_JAVASCRIPT_ERROR_SCRIPT_FAILED)) {
     return {WKErrorDomain, 4, "A JavaScript exception occurred"};
   }
-  return {WKErrorDomain, 5, "JavaScript execution returned a result of an unsupported type"};
+  return {WKErrorDomain, 5, "JavaScript execution gave no result that could be returned"};
 }
 
 Json convert(JSCValue* value) {
