@@ -7,6 +7,8 @@
 namespace platform {
 namespace {
 
+int openBatches = 0;
+
 class StandardStreams final : public Console {
  public:
   void print(std::string_view line) override { write(stdout, "", line); }
@@ -16,11 +18,17 @@ class StandardStreams final : public Console {
   // Flushed at once: whoever reads a pipe must not wait for a buffer to fill.
   static void write(std::FILE* stream, const char* prefix, std::string_view line) {
     std::fprintf(stream, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
-    std::fflush(stream);
+    if (openBatches == 0) std::fflush(stream);
   }
 };
 
 }  // namespace
+
+ConsoleBatch::ConsoleBatch() { ++openBatches; }
+
+ConsoleBatch::~ConsoleBatch() {
+  if (--openBatches == 0) std::fflush(stdout);
+}
 
 Console& console() { return Replacement<Console>::orElse<StandardStreams>(); }
 

@@ -16,4 +16,14 @@ class Console {
 
 Console& console();
 
+/// While one lives, printed lines wait, and then go out together. Each write wakes whoever reads the console, which
+/// the answer to a page should not wait for.
+class ConsoleBatch {
+ public:
+  ConsoleBatch();
+  ~ConsoleBatch();
+  ConsoleBatch(const ConsoleBatch&) = delete;
+  ConsoleBatch& operator=(const ConsoleBatch&) = delete;
+};
+
 }  // namespace platform

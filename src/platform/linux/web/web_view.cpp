@@ -127,6 +127,7 @@ class WKWebView::Engine {
       if (!handler) return;
       Json body = Json::parse(report.rest(), nullptr, false);
       if (body.is_discarded()) body = nullptr;
+      const ConsoleBatch lines;
       handler->userContentControllerDidReceive({entry->first, body, origin});
     });
   }
