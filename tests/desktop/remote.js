@@ -52,13 +52,18 @@
 
   window.testRemote = { events, find, aim, sight };
 
-  async function run({ job, script }) {
-    let answer;
+  async function answerTo(job, script) {
     try {
-      answer = JSON.stringify({ job, value: await (0, eval)(script) });
+      return JSON.stringify({ job, value: await (0, eval)(script) });
     } catch (error) {
-      answer = JSON.stringify({ job, error: String(error) });
+      return JSON.stringify({ job, error: String(error) });
     }
+  }
+
+  const answers = {};
+
+  async function run({ job, script }) {
+    const answer = await (answers[job] ??= answerTo(job, script));
     // Synchronous, so that it leaves before a navigation that the script began.
     const request = new XMLHttpRequest();
     request.open("POST", "/test-remote/answer", false);

@@ -26,6 +26,9 @@ HEADERS = {"Access-Control-Allow-Origin": "*", "Cache-Control": "no-store"}
 # How long after the end of its stream a document can still be heard from.
 GRACE = 2
 
+# A navigation can cut a job or its answer off on the way, so a job is sent until it is answered. It runs only once.
+RESEND = 1
+
 
 class ScriptError(Exception):
     """The script threw."""
@@ -57,9 +60,16 @@ class Remote:
             return min(documents, key=lambda document: document.born, default=None)
 
         document, job = wait_until(oldest, f"a loaded document of {host}"), next(self._job_numbers)
-        document.jobs.put({"job": job, "script": script})
-        wait_until(lambda: job in self._answers or time.time() > document.silent_since + GRACE,
-                   f"the value of {script}")
+        sent = 0
+
+        def is_settled():
+            nonlocal sent
+            if time.time() > sent + RESEND and job not in self._answers:
+                sent = time.time()
+                document.jobs.put({"job": job, "script": script})
+            return job in self._answers or time.time() > document.silent_since + GRACE
+
+        wait_until(is_settled, f"the value of {script}")
         answer = self._answers.pop(job, None)
         if answer is None:
             raise DocumentGone(script)
