@@ -51,6 +51,8 @@ void waitUntil(std::string_view what, const std::function<bool()>& condition) {
 
 nlohmann::json callDesktop(std::string_view member, const nlohmann::json& arguments) {
   const nlohmann::json request = {{"call", member}, {"args", arguments}};
+  // Outside events always find the application a turn of its main loop further on, however fast the answer comes.
+  g_main_context_iteration(nullptr, false);
   auto line = std::async(std::launch::async, exchangeLine, request.dump() + '\n');
   waitUntil(member, [&] { return line.wait_for(0s) == std::future_status::ready; });
   auto answer = nlohmann::json::parse(line.get());
