@@ -47,6 +47,9 @@ class Page:
                 return None
             target[0] += (nudge := next(nudges))
             x, y = (origin[0] + target[0], origin[1] + target[1]) if origin else (width // 2 + nudge, height // 2)
+            if not (0 <= x < width and 0 <= y < height):
+                origin = None  # It was learnt from the late report of an earlier move.
+                return None
             self._ui.move(x, y)
             seen = self.eval(_call("sight"))
             origin = seen and (x - seen[0], y - seen[1])
