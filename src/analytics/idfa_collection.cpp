@@ -45,13 +45,13 @@ void IDFACollection::askForPermission() {
 std::optional<analytics::Event> IDFACollection::execute(std::optional<analytics::Event> event) {
   if (!event || !event->contains("context") || !event->at("context").is_object()) return event;
 
-  const Status status = platform::trackingManager().trackingAuthorizationStatus();
-  const bool isAuthorized = status == Status::authorized;
-  event->at("context").merge_patch(
-      {{"device",
-        {{"adTrackingEnabled", isAuthorized},
-         {"advertisingId", isAuthorized ? platform::trackingManager().advertisingIdentifier() : fallbackValue()},
-         {"trackingStatus", toString(status)}}}});
+  const platform::ATTrackingManager& consent = platform::trackingManager();
+  const platform::Json device = {
+      {"adTrackingEnabled", consent.isAuthorized()},
+      {"advertisingId", consent.isAuthorized() ? consent.advertisingIdentifier() : fallbackValue()},
+      {"trackingStatus", toString(consent.trackingAuthorizationStatus())},
+  };
+  event->at("context").merge_patch({{"device", device}});
   return event;
 }
 

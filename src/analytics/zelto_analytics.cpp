@@ -45,8 +45,7 @@ void setupSegment() {
   client->add(std::make_shared<Destination>("app-analytics", Settings::appAnalyticsEndpoint()));
   client->identify({{"appsflyer_id", attributionId()}});
 
-  using Status = platform::ATTrackingManager::AuthorizationStatus;
-  if (platform::trackingManager().trackingAuthorizationStatus() != Status::notDetermined) setupSegmentAppsFlyerPlugin();
+  if (platform::trackingManager().isDetermined()) setupSegmentAppsFlyerPlugin();
 }
 
 void setupSegmentAppsFlyerPlugin() {

@@ -29,8 +29,7 @@ Link linkOfQuickAction(const platform::UIApplicationShortcutItem& item) { return
 
 void movePageTo(const Link& link) {
   if (!link) return;
-  if (platform::trackingManager().trackingAuthorizationStatus() ==
-      platform::ATTrackingManager::AuthorizationStatus::notDetermined) {
+  if (!platform::trackingManager().isDetermined()) {
     SceneDelegate::linkAwaitingConsent = link;
   } else if (const ViewInteractor* interactor = MainRouter::mainInteractor()) {
     // No script runs in a blank page that a foreign frame may have put there, but the link must still lead back.

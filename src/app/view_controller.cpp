@@ -59,8 +59,9 @@ void ViewController::initWebView() {
   ZeltoWebViewDelegate& page = webViewWrapper();
   ZeltoWebViewDelegate::initWebView(page, weak(this), interactor, weak(this), startUrl());
   const auto configuration = page.zeltoConfiguration();
-  if (auto* content = configuration->zeltoUserContentController())
+  if (auto* content = configuration->zeltoUserContentController()) {
     content->add(weak(this), WKWebViewPostedMessageNameZelto);
+  }
   page.setZeltoUiDelegate(weak(this));
 
   webView->onEstimatedProgressChange = whileAlive(weak(this), &ViewController::estimatedProgressDidChange);

@@ -9,8 +9,7 @@ namespace zelto {
 
 // Nothing is asked of any server until the user has decided on tracking.
 void ViewController::loadRootUrl() {
-  if (platform::trackingManager().trackingAuthorizationStatus() ==
-      platform::ATTrackingManager::AuthorizationStatus::notDetermined) {
+  if (!platform::trackingManager().isDetermined()) {
     IDFACollection::shared().askForPermission();
     return;
   }

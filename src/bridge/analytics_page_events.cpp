@@ -28,10 +28,7 @@ void sendSegmentUserData() {
 }
 
 void prepareSendingTrackingEvent() {
-  if (platform::trackingManager().trackingAuthorizationStatus() ==
-      platform::ATTrackingManager::AuthorizationStatus::authorized) {
-    platform::mainQueue().async(sendTrackingEvent);
-  }
+  if (platform::trackingManager().isAuthorized()) platform::mainQueue().async(sendTrackingEvent);
 }
 
 void sendTrackingEvent() { send("tracking event", "document.dispatchEvent(new CustomEvent('tracking'));"); }

@@ -5,7 +5,7 @@
 namespace platform {
 
 std::string ATTrackingManager::advertisingIdentifier() const {
-  if (trackingAuthorizationStatus() != AuthorizationStatus::authorized) return "00000000-0000-0000-0000-000000000000";
+  if (!isAuthorized()) return "00000000-0000-0000-0000-000000000000";
   return installationIdentifier("AdvertisingIdentifier");
 }
 

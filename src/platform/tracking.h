@@ -18,6 +18,9 @@ class ATTrackingManager {
   /// it never runs if the application ends first.
   virtual void requestTrackingAuthorization(Completion) = 0;
 
+  bool isDetermined() const { return trackingAuthorizationStatus() != AuthorizationStatus::notDetermined; }
+  bool isAuthorized() const { return trackingAuthorizationStatus() == AuthorizationStatus::authorized; }
+
   /// Random for each installation, and handed out only with consent: without, it is all zeros.
   std::string advertisingIdentifier() const;
 };

@@ -60,8 +60,9 @@ class ZeltoUserContentController final : public ZeltoUserContentControllerDelega
   }
 
   void addUserScript(const ZeltoUserScriptDelegate& script) override {
-    if (const auto* own = dynamic_cast<const ZeltoUserScript*>(&script))
+    if (const auto* own = dynamic_cast<const ZeltoUserScript*>(&script)) {
       userContentController_.userScripts.push_back(*own);
+    }
   }
 
  private:

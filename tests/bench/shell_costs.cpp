@@ -61,8 +61,9 @@ TEST_F(Cost, Tracking) {
   const auto client =
       analytics::Client::make({.writeKey = "bench", .endpoint = collector, .flushAt = 3, .flushInterval = 10s});
   client->add({&IDFACollection::shared(), [](auto*) {}});
-  for (const char* name : {"app-analytics", "attribution"})
+  for (const char* name : {"app-analytics", "attribution"}) {
     client->add(std::make_shared<analytics::Destination>(name, collector));
+  }
   const double time = microsecondsOf([&] { client->track("Measured", {{"result", "yes"}}); });
   std::printf("* Tracking an event into three queues: %.0f µs (target 1000)\n", time);
 }

@@ -62,8 +62,9 @@ void Outbox::upload() {
   Json body = {{"writeKey", configuration_.writeKey}, {"sentAt", timestamp()}, {"batch", Json::array()}};
   for (const auto& entry : entries) {
     // A damaged event must not cost the rest of its batch.
-    if (Json event = Json::parse(entry.event, nullptr, false); event.is_object())
+    if (Json event = Json::parse(entry.event, nullptr, false); event.is_object()) {
       body["batch"].push_back(std::move(event));
+    }
   }
   upload_.emplace(platform::HTTPRequest{url_, body.dump()},
                   [this, lastId = entries.back().id](const auto& response) { didUpload(lastId, response); });

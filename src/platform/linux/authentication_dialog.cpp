@@ -1,6 +1,7 @@
 #include "platform/linux/authentication_dialog.h"
 
 #include "platform/linux/message_dialog.h"
+#include "platform/linux/widgets.h"
 
 namespace platform {
 namespace {

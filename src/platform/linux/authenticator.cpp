@@ -54,8 +54,9 @@ class Prompt : public std::enable_shared_from_this<Prompt> {
   void handleWrongFinger() {
     setWrongFingersInARow(wrongFingersInARow() + 1);
     if (isLockedOut()) return giveUpOnFingers(LAError::biometryLockout, "Too many failed attempts.");
-    if (++wrongFingers_ == attemptsPerPrompt)
+    if (++wrongFingers_ == attemptsPerPrompt) {
       return giveUpOnFingers(LAError::authenticationFailed, "Too many failed attempts.");
+    }
     dialog_->showProblem("Not recognized. Try again.");
   }
 

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/linux/property_animation.h"
 #include "platform/linux/widgets.h"
 
 namespace platform {
@@ -14,8 +15,7 @@ void UILabel::setText(const std::optional<std::string>& text) {
 
 void UILabel::setAccessibilityIdentifier(std::string identifier) {
   identifier_ = std::move(identifier);
-  gtk_accessible_update_property(GTK_ACCESSIBLE(widgetOf(*this)), GTK_ACCESSIBLE_PROPERTY_LABEL, identifier_.c_str(),
-                                 -1);
+  setAccessibleName(widgetOf(*this), identifier_.c_str());
 }
 
 UIButton::UIButton(NativeView* native) : UIView(native), signals_(std::make_unique<Signals>()) {}

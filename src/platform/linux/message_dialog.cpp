@@ -1,14 +1,12 @@
 #include "platform/linux/message_dialog.h"
 
+#include "platform/linux/widgets.h"
+
 namespace platform {
 
 GtkWindow* activeWindow() {
   GApplication* application = g_application_get_default();
   return GTK_IS_APPLICATION(application) ? gtk_application_get_active_window(GTK_APPLICATION(application)) : nullptr;
-}
-
-void setAccessibleName(gpointer widget, const char* name) {
-  gtk_accessible_update_property(GTK_ACCESSIBLE(widget), GTK_ACCESSIBLE_PROPERTY_LABEL, name, -1);
 }
 
 void nameButtons(GtkWidget* widget) {

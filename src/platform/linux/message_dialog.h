@@ -7,7 +7,6 @@ namespace platform {
 /// The window that a dialog belongs over, if there is one.
 GtkWindow* activeWindow();
 
-void setAccessibleName(gpointer widget, const char* name);
 /// The toolkit does not name a dialog's buttons after their captions.
 void nameButtons(GtkWidget*);
 

@@ -27,10 +27,7 @@ class ConsentDialog final : public ATTrackingManager {
     waiting_.push_back(std::move(completion));
     if (waiting_.size() > 1) return;
     // The first request comes before the window is on screen.
-    mainQueue().async([this] {
-      if (trackingAuthorizationStatus() == AuthorizationStatus::notDetermined) return present();
-      complete();
-    });
+    mainQueue().async([this] { isDetermined() ? complete() : present(); });
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/linux/property_animation.h"
 #include "platform/linux/widgets.h"
 
 namespace platform {

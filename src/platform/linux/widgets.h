@@ -14,20 +14,12 @@ inline NativeView* nativeView(GtkWidget* widget) { return reinterpret_cast<Nativ
 /// `ZeltoLayers`, the container behind a plain view. Unlike an overlay it is never the target of a click itself.
 GType layersType();
 
+void setAccessibleName(gpointer widget, const char* name);
+
 /// Gives the keyboard to the topmost control inside `container` that can take it.
 bool focusTopmost(GtkWidget* container);
 
 /// Runs `action` when `key` is pressed with the focus inside `widget`, before a page can see it.
 void addShortcut(GtkWidget* widget, guint key, std::function<void()> action);
-
-/// Moves a property of a widget to a value over time, and stops where it is when it is destroyed.
-class PropertyAnimation {
- public:
-  PropertyAnimation(GtkWidget*, const char* property, double target, MainQueue::Duration, bool repeatsAndReverses);
-  ~PropertyAnimation();
-
- private:
-  Owned<AdwAnimation> animation_;
-};
 
 }  // namespace platform

@@ -109,8 +109,9 @@ TEST_F(LimitedWebView, HearsOnlyAppBoundFrames) {
     webkit.messageHandlers.channel?.postMessage('message https://app.portal.example true zelto "direct"');
     top.postMessage('', '*');
   </script>)";
-  for (const char* host : {"auth.portal.example", "evil.example"})
+  for (const char* host : {"auth.portal.example", "evil.example"}) {
     serve("https://" + std::string(host) + "/speak", speak);
+  }
   serve("https://evil.example/nest", R"(<body><script>
     fetch('/speak').then((answer) => answer.text()).then((speak) => {
       const add = (properties) => document.body.append(Object.assign(document.createElement('iframe'), properties));

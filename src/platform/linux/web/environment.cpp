@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/linux/web/download.h"
+#include "platform/linux/widgets.h"
 
 namespace platform {
 
@@ -40,7 +41,7 @@ EngineView makeEngineView(WebKitNetworkSession* session, const char* contentSecu
   webkit_web_context_set_cache_model(webkit_web_context_get_default(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
   gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, "default-content-security-policy",
                                contentSecurityPolicy, nullptr);
-  gtk_accessible_update_property(GTK_ACCESSIBLE(view), GTK_ACCESSIBLE_PROPERTY_LABEL, "Page", -1);
+  setAccessibleName(view, "Page");
   return EngineView(WEBKIT_WEB_VIEW(g_object_ref_sink(view)));
 }
 
