@@ -27,7 +27,7 @@ void queueStatus(const std::weak_ptr<PostMessageHandlersDelegate>& delegate) {
 void PostMessageHandlers::handleSaveCredentials(const WKWebViewPostedMessageSaveCredentials& request) {
   const auto login = CredentialsStore::getPresavedCredential();
   if (!login) return;
-  judgeLocalPageTest(LoadHtmlTest::postMessageSaveCredential, true);
+  testPassedIfHtmlIs(LoadHtmlTest::postMessageSaveCredential);
 
   const auto previous = CredentialsStore::readCredential();
   CredentialsStore::saveCredential(login->email, login->password);
@@ -43,7 +43,7 @@ void PostMessageHandlers::handleTriggerBiometrics(const WKWebViewPostedMessageTr
 }
 
 void PostMessageHandlers::triggerBiometry(const std::string& messageId) {
-  judgeLocalPageTest(LoadHtmlTest::postMessageTriggerDeviceBiometry, true);
+  testPassedIfHtmlIs(LoadHtmlTest::postMessageTriggerDeviceBiometry);
   if (isLocalPageTestRunning()) return;
 
   const auto login = CredentialsStore::readCredential();
@@ -67,7 +67,7 @@ void PostMessageHandlers::handleUpdateBiometricsStatus(const WKWebViewPostedMess
 }
 
 void PostMessageHandlers::updateBiometricsStatus(bool isEnabled) {
-  judgeLocalPageTest(LoadHtmlTest::postMessageUpdateBiometryStatus, true);
+  testPassedIfHtmlIs(LoadHtmlTest::postMessageUpdateBiometryStatus);
   if (isLocalPageTestRunning()) return;
 
   switch (Biometrics::biometricsUsing()) {
@@ -108,7 +108,7 @@ void PostMessageHandlers::handleUpdateCurrentDismissStatus(
   ZeltoAnalytics::sendBiometricStatusEvent(false);
   ZeltoSettings::setBiometricsDismissed(request.isDismissed);
   queueStatus(delegate_);
-  judgeLocalPageTest(LoadHtmlTest::postMessageUpdateDismissStatus, true);
+  testPassedIfHtmlIs(LoadHtmlTest::postMessageUpdateDismissStatus);
 }
 
 }  // namespace zelto

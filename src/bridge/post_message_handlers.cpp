@@ -18,9 +18,9 @@ void PostMessageHandlers::handlePostedMessage(const platform::WKScriptMessage& s
   announceToLocalPageTest(scriptMessage);
   const PostedMessage message(scriptMessage);
 
-  if (!offer(message, &Self::handlePostedTestMessage)) judgeLocalPageTest(LoadHtmlTest::postMessage, false);
+  if (!offer(message, &Self::handlePostedTestMessage)) testFailedIfHtmlIs(LoadHtmlTest::postMessage);
   if (!offer(message, &Self::handleGetBiometricsStatusMessage)) {
-    judgeLocalPageTest(LoadHtmlTest::postMessageGetBiometricsStatus, false);
+    testFailedIfHtmlIs(LoadHtmlTest::postMessageGetBiometricsStatus);
   }
   offer(message, &Self::handlePresaveCredentialsMessage);
   offer(message, &Self::handleLoginReady);
@@ -49,12 +49,12 @@ void PostMessageHandlers::handleGetBiometricsStatusMessage(const WKWebViewPosted
 void PostMessageHandlers::handlePresaveCredentialsMessage(const WKWebViewPostedMessagePresaveCredentials& login) {
   CredentialsStore::preSave({login.email, login.password});
   const auto held = CredentialsStore::getPresavedCredential();
-  judgeLocalPageTest(LoadHtmlTest::postMessagePreSaveCredential,
-                     held && held->email == login.email && held->password == login.password);
+  testFinishedIfHtmlIs(LoadHtmlTest::postMessagePreSaveCredential,
+                       held && held->email == login.email && held->password == login.password);
 }
 
 void PostMessageHandlers::handleClearSavedCredentialsMessage(const WKWebViewPostedMessageRemoveSavedCredentials&) {
-  judgeLocalPageTest(LoadHtmlTest::postMessageClearSavedCredentials, true);
+  testPassedIfHtmlIs(LoadHtmlTest::postMessageClearSavedCredentials);
   CredentialsStore::clearCredentials();
   Biometrics::resetBiometryState();
   Biometrics::resetBiometryUsing();
@@ -64,8 +64,9 @@ void PostMessageHandlers::handleClearSavedCredentialsMessage(const WKWebViewPost
 void PostMessageHandlers::handleCheckApplePayAvailability(
     const WKWebViewPostedMessageCheckApplePayAvailability& question) {
   const bool isAvailable = AppleWallet::checkApplePayAvailability();
-  if (const auto delegate = delegate_.lock())
+  if (const auto delegate = delegate_.lock()) {
     delegate->injectCheckApplePayAvailabilitySuccess(question.eventId, isAvailable);
+  }
 }
 
 }  // namespace zelto

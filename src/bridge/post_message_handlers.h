@@ -74,8 +74,10 @@ class PostMessageHandlers final : public std::enable_shared_from_this<PostMessag
   void handleCheckBiometryModalVisibility(const WKWebViewPostedMessageCheckBiometryModalVisibility&);
   void handleQuillonAnnouncementAppeared(const WKWebViewPostedMessageQuillonAnnouncementAppeared&);
   void announceToLocalPageTest(const platform::WKScriptMessage&);
-  /// The verdict counts only when that case is the one under test.
-  void judgeLocalPageTest(LoadHtmlTest, bool passed);
+  /// Verdicts for the local test page. Each counts only when its case is the one under test.
+  void testFinishedIfHtmlIs(LoadHtmlTest, bool passed);
+  void testPassedIfHtmlIs(LoadHtmlTest test) { testFinishedIfHtmlIs(test, true); }
+  void testFailedIfHtmlIs(LoadHtmlTest test) { testFinishedIfHtmlIs(test, false); }
   bool isLocalPageTestRunning() const;
 
   std::weak_ptr<PostMessageHandlersDelegate> delegate_;

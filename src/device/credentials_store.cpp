@@ -30,7 +30,7 @@ std::optional<CredentialPair> credentialFrom(const platform::KeychainItem& item)
   return CredentialPair{*item.account, item.data};
 }
 
-OSStatus addKey(const SecKey& key) { return keychain().add(keyQuery(), {.data = *key.externalRepresentation()}); }
+OSStatus addKey(const SecKey& key) { return keychain().add(keyQuery(), {.data = key.externalRepresentation()}); }
 
 }  // namespace
 

@@ -7,9 +7,7 @@ bool keySurvivesRoundTrip() {
   const auto generated = CredentialsStore::generateSecKey();
   if (!generated || !CredentialsStore::saveKey(*generated)) return false;
   const auto read = CredentialsStore::readKey();
-  if (!read) return false;
-  const auto bytes = generated->externalRepresentation();
-  if (!bytes || bytes != read->externalRepresentation()) return false;
+  if (!read || read->externalRepresentation() != generated->externalRepresentation()) return false;
   CredentialsStore::clearKey();
   return true;
 }

@@ -136,8 +136,9 @@ void ViewInteractor::advanceFullFlowPastFirstLogin() {
 }
 
 void ViewInteractor::judgeStatusAnswer(bool wasDelivered) {
-  if (localHtmlTestInteractor)
+  if (localHtmlTestInteractor) {
     localHtmlTestInteractor->testFinished(wasDelivered, LoadHtmlTest::postMessageGetBiometricsStatus);
+  }
 }
 
 void ViewInteractor::injectOrFailTest(const WKWebViewInjectionSimple& script) {

@@ -81,7 +81,7 @@ void PostMessageHandlers::handleQuillonAnnouncementAppeared(const WKWebViewPoste
 
 void PostMessageHandlers::handlePostedTestMessage(const WKWebViewPostedMessageTest& test) {
   const std::vector<std::string> expected{"aa", "bb", "cc"};
-  if (test.digit == 5 && test.messages == expected) judgeLocalPageTest(LoadHtmlTest::postMessage, true);
+  if (test.digit == 5 && test.messages == expected) testPassedIfHtmlIs(LoadHtmlTest::postMessage);
 }
 
 void PostMessageHandlers::announceToLocalPageTest(const platform::WKScriptMessage& message) {
@@ -89,7 +89,7 @@ void PostMessageHandlers::announceToLocalPageTest(const platform::WKScriptMessag
   route(delegate_, tell, localPage);
 }
 
-void PostMessageHandlers::judgeLocalPageTest(LoadHtmlTest test, bool passed) {
+void PostMessageHandlers::testFinishedIfHtmlIs(LoadHtmlTest test, bool passed) {
   const auto tell = [=](auto& scenario) { scenario.testFinished(passed, test); };
   route(delegate_, tell, localPage);
 }

@@ -17,7 +17,7 @@ class SecKey {
   static std::optional<SecKey> createWithData(const std::string& bytes);
 
   /// The key in the DER form of PKCS #1.
-  std::optional<std::string> externalRepresentation() const { return der_; }
+  const std::string& externalRepresentation() const { return der_; }
 
  private:
   explicit SecKey(std::string der) : der_(std::move(der)) {}

@@ -10,13 +10,15 @@ void LoginFlowScenario::handleEulaAppearedMessage(bool eulaExists) {
   }
 }
 
-void LoginFlowScenario::handleLoggedIn() {
-  report(&ViewInteractorTestDelegate::testStep1Passed);
-  hasLoggedIn_ = true;
+void LoginFlowScenario::handleLoggedIn() { report(&ViewInteractorTestDelegate::testStep1Passed); }
+
+void InactivitiesTestInteractor::handleLoggedIn() {
+  LoginFlowScenario::handleLoggedIn();
+  testBackgroundCheckLogOut_ = true;
 }
 
 void InactivitiesTestInteractor::handleLoggedOutBanner() {
-  if (hasLoggedIn_) reportVerdict(true);
+  if (testBackgroundCheckLogOut_) reportVerdict(true);
 }
 
 void DismissingScenario::handleDismissBiometryButtonAppeared() {

@@ -9,12 +9,10 @@ class LoginFlowScenario : public Scenario {
  public:
   LoginFlowScenario(std::weak_ptr<ViewInteractor> viewInteractor, CredentialPair testCredential)
       : Scenario(std::move(viewInteractor)), testCredential_(std::move(testCredential)) {}
+  virtual ~LoginFlowScenario() = default;
 
   void handleEulaAppearedMessage(bool eulaExists);
-  void handleLoggedIn();
-
- protected:
-  bool hasLoggedIn_ = false;
+  virtual void handleLoggedIn();
 
  private:
   CredentialPair testCredential_;
@@ -25,7 +23,11 @@ class InactivitiesTestInteractor final : public LoginFlowScenario {
  public:
   using LoginFlowScenario::LoginFlowScenario;
 
+  void handleLoggedIn() override;
   void handleLoggedOutBanner();
+
+ private:
+  bool testBackgroundCheckLogOut_ = false;
 };
 
 /// Goes on to dismiss the portal's offer of biometric login, which is step 2.
