@@ -1,4 +1,4 @@
-"""The Secret Service: gnome-keyring, with no prompter to unlock it."""
+"""The Secret Service: gnome-keyring, and the prompter that asks for its password."""
 
 from gi.repository import GLib
 
@@ -9,13 +9,26 @@ LOGIN = f"{SERVICE}/collection/login"
 SECRET = "org.freedesktop.Secret"
 
 
+class Prompter(Service):
+    def __init__(self, session, bus):
+        super().__init__(session, bus, "org.gnome.keyring.SystemPrompter")
+
+    def start(self):
+        self._start(["/usr/libexec/gcr-prompter"], {"GCR_PERSIST": "1", "NO_AT_BRIDGE": "1"})
+
+
 class Keyring(Service):
+    """Once locked it stays so, unless its `prompter` has been started."""
+
+    password = "keyring"
+
     def __init__(self, session, bus):
         super().__init__(session, bus, "org.freedesktop.secrets")
+        self.prompter = Prompter(session, bus)
 
     def start(self):
         """Starts or restarts the daemon, unlocked and with the items that it had."""
-        with self._session.write("keyring.password", "keyring").open() as password:
+        with self._session.write("keyring.password", self.password).open() as password:
             self._start(["gnome-keyring-daemon", "--foreground", "--components=secrets", "--unlock"], stdin=password)
 
     def lock(self):

@@ -60,6 +60,10 @@ class Ui:
         wait_until(lambda: self._xdotool("getactivewindow", check=False).strip() not in ("", window),
                    "a dialog to have the focus")
 
+    def await_no_dialog(self):
+        window = str(self._window()["WINDOW"])
+        wait_until(lambda: self._xdotool("getactivewindow", check=False).strip() == window, "the dialog to go")
+
     def type(self, text):
         self._await_focus()
         self._xdotool("type", "--", text)

@@ -69,6 +69,24 @@ def test_the_password_stands_in_for_a_finger(app, desktop):
     await_login(app)
 
 
+def test_a_locked_keyring_gives_the_login_once_the_user_has_unlocked_it(app, desktop):
+    launch_with_saved_login(app)
+    desktop.keyring.lock()
+    desktop.keyring.prompter.start()
+    app.page.eval(message("trigger_device_biometry"))
+    app.ui.await_dialog()
+    app.ui.key("Escape")
+    app.run.wait_for_line("Error reading credentials from Keychain: -25308")
+    app.ui.await_no_dialog()
+
+    app.page.eval(message("trigger_device_biometry"))
+    app.ui.await_dialog()
+    app.ui.type(desktop.keyring.password)
+    app.ui.key("Return")
+    desktop.reader.touch("right")
+    await_login(app)
+
+
 def test_a_hostile_frame_can_neither_read_nor_replace_nor_remove_the_login(app, desktop):
     launch_with_saved_login(app)
     saved = desktop.keyring.items()
