@@ -41,6 +41,10 @@ def read():
     return [{"name": node.name, "text": text_of(node)} for node in nodes()]
 
 
+def focused():
+    return next((node.name for node in nodes() if node.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
 def button(caption):
     """A dialog's button has no name of its own, so a label stands for the button around it."""
     for node in nodes():
@@ -70,7 +74,7 @@ if __name__ == "__main__":
     for line in sys.stdin:
         command, *arguments = json.loads(line)
         try:
-            answer = {"read": read, "press": press, "centre": centre}[command](*arguments)
+            answer = {"read": read, "focused": focused, "press": press, "centre": centre}[command](*arguments)
         except (GLib.Error, LookupError, NotImplementedError) as error:
             # The tree changed under the search.
             print(f"{command}: {error!r}", file=sys.stderr)

@@ -30,6 +30,9 @@ class Ui:
         """The text of the widget called `name`, or None while there is none."""
         return next((node["text"] for node in self._nodes() if node["name"] == name and node["text"] is not None), None)
 
+    def await_focus_on(self, name):
+        wait_until(lambda: self._ask("focused") == name, f"the keyboard to reach {name!r}")
+
     def press(self, caption):
         """Waits for the button and activates it as assistive technology does. It acts a moment later."""
         wait_until(lambda: self._ask("press", caption), f"the button {caption!r}")

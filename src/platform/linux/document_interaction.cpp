@@ -66,6 +66,7 @@ class Preview final : public UIViewController {
     signals_.connect(viewer, "context-menu",
                      [](WebKitWebView*, WebKitContextMenu*, WebKitHitTestResult*) { return TRUE; });
     webkit_web_view_load_bytes(viewer, content, type.c_str(), "UTF-8", nullptr);
+    markAsOpaque(GTK_WIDGET(viewer));
     return GTK_WIDGET(viewer);
   }
 

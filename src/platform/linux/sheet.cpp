@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/while_alive.h"
+#include "platform/linux/keyboard.h"
 
 namespace platform {
 namespace {
 
 constexpr double dismissingSwipe = 120;
-
-void dismissByUser(UIViewController& controller) {
-  controller.dismiss(true);
-  controller.presentationControllerDidDismiss();
-}
 
 }  // namespace
 
@@ -26,7 +21,7 @@ Sheet::Sheet(const Nib& nib, std::shared_ptr<UIViewController> controller)
       card_(widgetOf(nib.widget("card"))),
       grabber_(widgetOf(nib.widget("grabber"))) {
   content_->addSubview(controller_->stage());
-  addShortcut(widgetOf(*this), GDK_KEY_Escape, whileAlive(std::weak_ptr(controller_), dismissByUser));
+  addShortcut(widgetOf(*this), GDK_KEY_Escape, [this] { dismissByUser(); });
   followSwipes();
 }
 
@@ -47,16 +42,27 @@ void Sheet::followSwipes() {
   });
   signals_.connect(swipe, "drag-end", [this](GtkGesture*, double, double distance) {
     if (distance >= dismissingSwipe) {
-      dismissByUser(*controller_);
+      dismissByUser();
     } else {
       gtk_widget_set_margin_top(card_, 0);
     }
   });
 }
 
-void Sheet::takeFocus() { gtk_widget_child_focus(widgetOf(*this), GTK_DIR_TAB_FORWARD); }
+void Sheet::dismissByUser() {
+  // A swipe can end just after the controller has taken the sheet down itself, with a payment's result.
+  if (isLeaving_) return;
+  controller_->dismiss(true);
+  controller_->presentationControllerDidDismiss();
+}
+
+// A page in the sheet has taken it already.
+void Sheet::takeFocus() {
+  if (!holdsFocus(widgetOf(*this))) gtk_widget_child_focus(widgetOf(*this), GTK_DIR_TAB_FORWARD);
+}
 
 void Sheet::beginLeaving() {
+  isLeaving_ = true;
   gtk_widget_add_css_class(widgetOf(*this), "leaving");
   gtk_widget_set_can_target(widgetOf(*this), false);
   gtk_widget_set_can_focus(widgetOf(*this), false);

@@ -21,11 +21,13 @@ class Sheet final : public UIView {
  private:
   Sheet(const Nib&, std::shared_ptr<UIViewController>);
   void followSwipes();
+  void dismissByUser();
 
   std::shared_ptr<UIViewController> controller_;
   std::shared_ptr<UIView> content_;
   GtkWidget* card_;
   GtkWidget* grabber_;
+  bool isLeaving_ = false;
   Signals signals_;
 };
 

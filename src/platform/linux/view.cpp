@@ -2,15 +2,11 @@
 
 #include <limits>
 
+#include "platform/linux/keyboard.h"
 #include "platform/linux/property_animation.h"
 #include "platform/linux/widgets.h"
 
 namespace platform {
-namespace {
-
-bool holdsFocus(GtkWidget* widget) { return gtk_widget_get_state_flags(widget) & GTK_STATE_FLAG_FOCUS_WITHIN; }
-
-}  // namespace
 
 struct UIView::Animation {
   PropertyAnimation opacity;

@@ -1,5 +1,6 @@
 #include "platform/view_controller.h"
 
+#include "platform/linux/keyboard.h"
 #include "platform/linux/sheet.h"
 
 namespace platform {

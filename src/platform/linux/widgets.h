@@ -13,13 +13,9 @@ inline NativeView* nativeView(GtkWidget* widget) { return reinterpret_cast<Nativ
 
 /// `ZeltoLayers`, the container behind a plain view. Unlike an overlay it is never the target of a click itself.
 GType layersType();
+/// Says that a layer hides those beneath it, which the keyboard then cannot reach as long as it can reach this one.
+void markAsOpaque(GtkWidget* layer);
 
 void setAccessibleName(gpointer widget, const char* name);
-
-/// Gives the keyboard to the topmost control inside `container` that can take it.
-bool focusTopmost(GtkWidget* container);
-
-/// Runs `action` when `key` is pressed with the focus inside `widget`, before a page can see it.
-void addShortcut(GtkWidget* widget, guint key, std::function<void()> action);
 
 }  // namespace platform

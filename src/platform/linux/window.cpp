@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/bundle.h"
+#include "platform/linux/keyboard.h"
 #include "platform/linux/widgets.h"
 #include "platform/notification_center.h"
 
@@ -69,6 +70,7 @@ UIWindow::UIWindow(std::shared_ptr<UIViewController> rootViewController)
   gtk_window_set_title(window, "Zelto");
   gtk_window_set_default_size(window, 390, 844);
   gtk_widget_set_size_request(GTK_WIDGET(window), 320, 400);
+  ignoreEchoedTabs(GTK_WIDGET(window));
   frame_->signals.connect(window, "notify::is-active",
                           [this](GtkWindow*, GParamSpec*) { frame_->activityDidChange(); });
 

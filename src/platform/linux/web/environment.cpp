@@ -42,6 +42,10 @@ EngineView makeEngineView(WebKitNetworkSession* session, const char* contentSecu
   gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, "default-content-security-policy",
                                contentSecurityPolicy, nullptr);
   setAccessibleName(view, "Page");
+  // The engine looks key bindings up in an invisible text view. Given the focus, that would swallow every key for good.
+  for (auto* child = gtk_widget_get_first_child(GTK_WIDGET(view)); child; child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_TEXT_VIEW(child)) gtk_widget_set_can_focus(child, false);
+  }
   return EngineView(WEBKIT_WEB_VIEW(g_object_ref_sink(view)));
 }
 

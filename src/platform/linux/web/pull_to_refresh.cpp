@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/linux/keyboard.h"
 #include "platform/linux/widgets.h"
 
 namespace platform {

@@ -44,6 +44,7 @@ class WKWebView::Engine {
     // An empty script starts the web process. That takes longest of all, so it runs beside the rest of the set-up.
     evaluate(view(), "", {});
     gtk_widget_set_parent(GTK_WIDGET(view()), widgetOf(owner));
+    markAsOpaque(widgetOf(owner));
     signals_.connect(view(), "context-menu", trimContextMenu);
     signals_.connect(view(), "map", [](GtkWidget* page) { gtk_widget_grab_focus(page); });
     signals_.connect(view(), "notify::estimated-load-progress", [this](WebKitWebView*, GParamSpec*) {
