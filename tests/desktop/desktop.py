@@ -12,6 +12,7 @@ from .keyring import Keyring
 from .program import Program
 from .reader import Reader
 from .session import Session
+from .touchscreen import Touchscreen
 from .ui import Ui
 from .web import Web
 
@@ -27,14 +28,20 @@ class Desktop:
     password = pam.PASSWORD
     processes = processes
 
-    def __init__(self, on_users_display=False, scripts_pages=True):
+    def __init__(self, on_users_display=False, scripts_pages=True, has_touchscreen=False):
         self._scripts_pages = scripts_pages
         self._on_users_display = on_users_display
+        self._has_touchscreen = has_touchscreen
 
     def __enter__(self):
         with ExitStack() as stack:
             session = self._session = stack.enter_context(closing(Session()))
-            display = None if self._on_users_display else stack.enter_context(closing(Display(session)))
+            self.ui = Ui(session)
+            self.touchscreen = display = None
+            if self._has_touchscreen:
+                self.touchscreen = stack.enter_context(closing(Touchscreen(session, self.ui)))
+            if not self._on_users_display:
+                display = stack.enter_context(closing(Display(session, self.touchscreen)))
             session_bus, system_bus = Bus(session, "bus"), Bus(session, "system-bus")
             accessibility_bus = Bus(session, "accessibility-bus", "/usr/share/dbus-1/accessibility-services")
             session.environment.update(DBUS_SESSION_BUS_ADDRESS=session_bus.address,
@@ -48,7 +55,6 @@ class Desktop:
             self.keyring = Keyring(session, session_bus)
             self.reader = Reader(session, system_bus)
             self.apps = Apps(session)
-            self.ui = Ui(session)
             self.web = stack.enter_context(closing(Web(session, self.ui, self._scripts_pages)))
             self.collector = stack.enter_context(closing(Collector()))
             self._mounts = {

@@ -28,19 +28,21 @@ GTK_SETTINGS = "[Settings]\ngtk-font-name=Cantarell 11\n"
 class Display:
     """Comes up in the background, until `wait`."""
 
-    def __init__(self, session):
+    def __init__(self, session, touchscreen=None):
         self._session = session
         session.write("home/.config/gtk-4.0/gtk.css", GTK_STYLE)
         session.write("home/.config/gtk-4.0/settings.ini", GTK_SETTINGS)
-        self._server = session.start(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
-            stdout=subprocess.PIPE)
+        server = touchscreen.server_command() if touchscreen else ["Xvfb", "-screen", "0", f"{WIDTH}x{HEIGHT}x24"]
+        self._server = session.start([*server, "-displayfd", "1", "-nolisten", "tcp", "-noreset"],
+                                     stdout=subprocess.PIPE)
+        if touchscreen:
+            touchscreen.connect()
 
     def wait(self):
         with self._server.stdout as output:
             number = output.readline().decode().strip()
         if not number:
-            raise self._session.failure("Xvfb did not start")
+            raise self._session.failure("the display did not start")
         self._session.environment.update(DISPLAY=f":{number}", GDK_BACKEND="x11")
         ready = self._session.root / "openbox.ready"
         configuration = self._session.write("openbox.xml", OPENBOX)

@@ -80,6 +80,10 @@ class Ui:
         window = self._window()
         return [window["WIDTH"], window["HEIGHT"]]
 
+    def on_screen(self, x, y):
+        window = self._window()
+        return window["X"] + x, window["Y"] + y
+
     def resize(self, width, height):
         window = self._window()["WINDOW"]
         self._xdotool("windowmove", window, 0, 0, "windowsize", window, width, height)

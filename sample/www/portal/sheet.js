@@ -16,17 +16,31 @@ export function openSheet(name) {
   onClick(".app-modal__close", closeSheet);
   onClick(".backdrop", ({ target, currentTarget }) => target === currentTarget && closeSheet());
 
-  const handle = find(".app-modal__swipe-aria");
+  closeOnSwipe(sheet, find(".app-modal__swipe-aria"));
+  return sheet;
+}
+
+function closeOnSwipe(sheet, handle) {
+  const follow = (distance) => (sheet.style.translate = `0 ${Math.max(0, distance)}px`);
+  const release = (distance) => (distance > SWIPE_DISTANCE ? closeSheet() : follow(0));
+
   handle.onpointerdown = (start) => {
     start.preventDefault();
     handle.setPointerCapture(start.pointerId);
-    const distance = (event) => Math.max(0, event.clientY - start.clientY);
-    handle.onpointermove = (event) => (sheet.style.translate = `0 ${distance(event)}px`);
+    handle.onpointermove = (event) => follow(event.clientY - start.clientY);
     handle.onpointerup = handle.onpointercancel = (event) => {
       handle.onpointermove = handle.onpointerup = handle.onpointercancel = null;
-      sheet.style.translate = "";
-      if (distance(event) > SWIPE_DISTANCE) closeSheet();
+      release(event.clientY - start.clientY);
     };
   };
-  return sheet;
+
+  // WebKitGTK fires no pointer events for a finger.
+  handle.ontouchstart = (start) => {
+    const distance = (event) => event.changedTouches[0].clientY - start.changedTouches[0].clientY;
+    handle.ontouchmove = (event) => {
+      event.preventDefault();
+      follow(distance(event));
+    };
+    handle.ontouchend = (event) => release(distance(event));
+  };
 }

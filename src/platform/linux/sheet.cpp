@@ -28,6 +28,8 @@ Sheet::Sheet(const Nib& nib, std::shared_ptr<UIViewController> controller)
 // The gesture sits on the whole sheet, which stays where it is while the card moves.
 void Sheet::followSwipes() {
   GtkGesture* swipe = gtk_gesture_drag_new();
+  // Behind the page it would see a finger land but never lift, and take no other from then on.
+  gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(swipe), GTK_PHASE_CAPTURE);
   gtk_widget_add_controller(widgetOf(*this), GTK_EVENT_CONTROLLER(swipe));
 
   signals_.connect(swipe, "drag-begin", [this](GtkGesture* gesture, double, double y) {
