@@ -125,6 +125,8 @@ TEST_F(LoadFeedback, TheWindowFollowsThePagesColourWhileItIsShown) {
   EXPECT_EQ(inPage("matchMedia('(prefers-color-scheme: dark)').matches"), false);
   inPage("document.body.style.background = 'rgb(0 0 0 / 10%)'");
   waitForStyle(Style::light);
+  inPage("document.head.innerHTML = '<meta name=color-scheme content=dark>'");
+  waitForStyle(Style::dark);
 
   inPage("location = 'https://evil.example/'");
   waitForFailure();

@@ -5,7 +5,9 @@
 
   function layers() {
     const styles = [document.documentElement, document.body].filter(Boolean).map((node) => getComputedStyle(node));
-    const schemes = styles[0]?.colorScheme ?? '';
+    // The computed style says nothing of the tag.
+    const tagged = document.querySelector('meta[name="color-scheme"]')?.content ?? '';
+    const schemes = /light|dark/.test(styles[0]?.colorScheme) ? styles[0].colorScheme : tagged;
     const isDark = schemes.includes('dark') && (prefersDark.matches || !schemes.includes('light'));
     return [isDark ? '#121212' : 'white', ...styles.map((style) => style.backgroundColor)];
   }
