@@ -65,9 +65,8 @@ class Touchscreen:
         self._point = None
 
     def server_command(self):
-        configuration = self._session.write("xorg/xorg.conf", XORG.format(width=WIDTH, height=HEIGHT, socket=self._path))
-        folder = configuration.parent
-        return ["/usr/lib/xorg/Xorg", "-config", configuration, "-configdir", folder, "-logfile", folder / "log"]
+        file = self._session.write("xorg/xorg.conf", XORG.format(width=WIDTH, height=HEIGHT, socket=self._path))
+        return ["/usr/lib/xorg/Xorg", "-config", file, "-configdir", file.parent, "-logfile", file.parent / "log"]
 
     def connect(self):
         """The server does not finish starting before this."""
