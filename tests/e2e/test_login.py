@@ -2,6 +2,7 @@
 
 import json
 import signal
+import time
 
 import pytest
 
@@ -75,9 +76,13 @@ def test_a_locked_keyring_gives_the_login_once_the_user_has_unlocked_it(app, des
     desktop.keyring.prompter.start()
     app.page.eval(message("trigger_device_biometry"))
     app.ui.await_dialog()
+    time.sleep(1)
+    assert not desktop.reader.needs_finger()
     app.ui.key("Escape")
     app.run.wait_for_line("Error reading credentials from Keychain: -25308")
     app.ui.await_no_dialog()
+    time.sleep(1)
+    assert app.page.events(LOGIN) == []
 
     app.page.eval(message("trigger_device_biometry"))
     app.ui.await_dialog()

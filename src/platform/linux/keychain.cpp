@@ -62,12 +62,16 @@ class SecretServiceKeychain final : public Keychain {
   }
 
   KeychainMatch copyMatching(const KeychainQuery& query) override {
-    return matches_[{query.itemClass, query.service}].get([&]() -> KeychainMatch {
+    auto& throttled = matches_[{query.itemClass, query.service}];
+    KeychainMatch match = throttled.get([&]() -> KeychainMatch {
       const Search found = search(query);
       if (found.status != errSecSuccess) return {found.status};
       if (found.entries.empty()) return {errSecItemNotFound};
       return {errSecSuccess, found.entries.front().content};
     });
+    // The time went on the user, who may think better of refusing. Only what queued up behind the prompt is spared one.
+    if (match.status == errSecInteractionNotAllowed) throttled.repeatAtMost(std::chrono::seconds(1));
+    return match;
   }
 
   OSStatus remove(const KeychainQuery& query, std::optional<std::string_view> account) override {

@@ -17,9 +17,13 @@ class Throttled {
     if (last_ && paidOff_ > start + allowance) return *last_;
     last_ = ask();
     const auto end = Clock::now();
-    paidOff_ = std::min(std::max(paidOff_, start) + 10 * (end - start), end + allowance + longestRepeat);
+    paidOff_ = std::max(paidOff_, start) + 10 * (end - start);
+    repeatAtMost(longestRepeat);
     return *last_;
   }
+
+  /// Has the next question after `time` asked afresh, however long the last one took.
+  void repeatAtMost(std::chrono::seconds time) { paidOff_ = std::min(paidOff_, Clock::now() + allowance + time); }
 
  private:
   using Clock = std::chrono::steady_clock;
