@@ -14,7 +14,7 @@ void LocalHtmlTestInteractor::testWebViewInteractor() {
 }
 
 void LocalHtmlTestInteractor::webViewTestCustomHtml(const std::optional<platform::URL>& url, bool wasLoaded) {
-  const bool isTestPage = tapsCount() > 0 && wasLoaded && url && url->absoluteString() == "about:blank";
+  const bool isTestPage = tapsCount() > 0 && wasLoaded && url && url->scheme() == "about";
   if (testHtml_ == LoadHtmlTest::interactor && isTestPage) testHtmlInteractor();
 }
 

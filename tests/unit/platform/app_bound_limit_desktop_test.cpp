@@ -132,6 +132,21 @@ TEST_F(LimitedWebView, HearsOnlyAppBoundFrames) {
   EXPECT_THAT(bodies(), testing::IsEmpty());
 }
 
+TEST_F(LimitedWebView, TrustsOwnHtmlThatOvertakesAnotherLoad) {
+  // A page is hidden in the midst of the next one's commit, when it is too late to stop that.
+  show(R"(<script>onpagehide = () => {
+    webkit.messageHandlers.zelto.postMessage('leaving');
+    for (const end = Date.now() + 300; Date.now() < end;);
+  }</script>)");
+  serve(portal + "/next", "");
+  webView->load(url(portal + "/next"));
+  waitUntil("the page is left", [&] { return witness->bodies.size() == 1; });
+
+  webView->loadHTMLString("<script>webkit.messageHandlers.zelto.postMessage('own')</script>");
+  waitUntil("the own page is heard", [&] { return witness->bodies.size() == 2; });
+  EXPECT_THAT(bodies(), ElementsAre("leaving", "own"));
+}
+
 TEST_F(LimitedWebView, HearsEachMessageOnceAndWhole) {
   show("");
   evaluate(*webView, R"(

@@ -82,8 +82,7 @@ std::optional<std::string> AppBoundLimit::confine(const std::string& script) con
 
 void AppBoundLimit::didCommit(std::string_view address) {
   trustedOrigin_.reset();
-  // Any other blank page may be the work of a foreign frame.
-  if (std::exchange(expectsOwnHtml_, false) && address == "about:blank") trustedOrigin_ = WKScriptMessage::localOrigin;
+  if (address == ownAddress_) trustedOrigin_ = WKScriptMessage::localOrigin;
   if (!isAppBound(address)) return;
   const URL owner = *ownerOf(address);
   trustedOrigin_ = "https://" + std::string(*owner.host());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/text.h"
 #include "platform/web_configuration.h"
 
 namespace platform {
@@ -30,14 +31,16 @@ class AppBoundLimit {
   /// The script in a form that runs in the current document alone; none when nothing may run in that.
   std::optional<std::string> confine(const std::string& script) const;
 
-  void willLoad(bool isOwnHtml) { expectsOwnHtml_ = isOwnHtml; }
+  /// The address under which the application loads HTML of its own. No page can guess it, so it tells that HTML from
+  /// any other blank page, which may be the work of a foreign frame.
+  const std::string& ownAddress() const { return ownAddress_; }
   void didCommit(std::string_view address);
 
  private:
   bool isOn() const { return configuration_.limitsNavigationsToAppBoundDomains; }
 
   const WKWebViewConfiguration& configuration_;
-  bool expectsOwnHtml_ = false;
+  const std::string ownAddress_ = "about:blank?" + makeUUID();
   /// The current document's `location.origin`, if scripts may run in it. The view begins with an empty one of its own.
   std::optional<std::string> trustedOrigin_{WKScriptMessage::localOrigin};
 };

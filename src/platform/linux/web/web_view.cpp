@@ -152,7 +152,6 @@ void WKWebView::load(const URL& url) {
     return;
   }
   engine_->startLoad([this, url] {
-    engine_->limit.willLoad(false);
     engine_->loads.willLoad(url);
     webkit_web_view_load_uri(engine_->view(), url.absoluteString().c_str());
   });
@@ -160,8 +159,7 @@ void WKWebView::load(const URL& url) {
 
 void WKWebView::loadHTMLString(std::string html) {
   engine_->startLoad([this, html = std::move(html)] {
-    engine_->limit.willLoad(true);
-    webkit_web_view_load_html(engine_->view(), html.c_str(), nullptr);
+    webkit_web_view_load_html(engine_->view(), html.c_str(), engine_->limit.ownAddress().c_str());
   });
 }
 
