@@ -77,6 +77,11 @@ class Remote:
             raise ScriptError(answer["error"])
         return answer.get("value")
 
+    def await_hang_ups(self):
+        """Returns once no document holds its stream open, so that none of a program that has ended is still heard."""
+        wait_until(lambda: all(document.silent_since < float("inf") for document in list(self._documents.values())),
+                   "every document to hang up")
+
     def respond(self, request):
         """The response to one of the script's own requests, else None."""
         if request.address.path == f"{PATH}answer":

@@ -68,6 +68,10 @@ class Web:
         """The top-level document of `host`, or its document in a frame."""
         return Page(self._remote, self._ui, host, is_frame)
 
+    def await_hang_ups(self):
+        """Returns once no page that the test server has sent is still listening."""
+        self._remote.await_hang_ups()
+
     def close(self):
         for url in list(self._holds):
             self.release(url)

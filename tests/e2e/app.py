@@ -34,6 +34,8 @@ class App:
         engine = processes.tree(self.run.pid)
         status = self.run.stop(number)
         wait_until(lambda: not any(map(processes.megabytes, engine)), "the engine's processes to end")
+        # Or the next run's first script could go to a page of this one whose stream the proxy has not closed yet.
+        self.desktop.web.await_hang_ups()
         return status
 
     def restart(self, number=signal.SIGTERM):
