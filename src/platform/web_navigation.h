@@ -30,6 +30,8 @@ struct WKNavigationAction {
 
 /// The code of a load that was given up on purpose, not lost.
 inline constexpr int NSURLErrorCancelled = -999;
+/// The code of a load whose server did not answer in time.
+inline constexpr int NSURLErrorTimedOut = -1001;
 
 /// The domain of the failures that are the web view's own, not the network's.
 inline constexpr const char* WKErrorDomain = "WKErrorDomain";

@@ -178,6 +178,26 @@ TEST_F(Decisions, AnOverlayThatWillShowNothingGoesAway) {
   EXPECT_EQ(inPage("state"), "kept");
 }
 
+// A load that gets no answer fails as any other does: with the connection problem and the retry of the start address.
+TEST_F(Decisions, AnOverlayWhoseServerNeverAnswersGoesAwayAfterAMinute) {
+  const std::string silent = "https://outside.example/silent";
+  desktop("web.hold", silent);
+  launchOn("");
+  inPage("window.before = 'the retry'");
+  outcomeOf(*screen->webView, click("zelto://openExternalLink?url=" + silent));
+  waitUntil("the request", [&] { return wasRequested(silent); });
+  queue.advance(58s);
+  EXPECT_FALSE(screen->overlayWebView.expired());
+  waitUntil("no overlay", [&] {
+    queue.advance(100ms);
+    return screen->overlayWebView.expired();
+  });
+  EXPECT_FALSE(screen->loadingView->isHidden());
+  queue.advance(6s);
+  waitUntil("the start page again", [&] { return inPage("window.before").is_null(); });
+  desktop("web.release", silent);
+}
+
 TEST_F(Decisions, TheBankSheetTakesOnlyATrueReturnToThePortal) {
   launchOn(
       "<script>returns = []; addEventListener('updateSubsystemURL', (event) => "

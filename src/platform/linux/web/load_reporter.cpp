@@ -8,6 +8,10 @@ using namespace std::chrono_literals;
 // A page that kills its process again within this time would only do so once more.
 constexpr auto relapse = 3s;
 
+// How long a request may wait for its server's answer, as a default request does on the phone. The engine's own
+// requests wait for ever, and an overlay or a bank sheet whose server never answers would stay empty for good.
+constexpr auto answerTimeout = 60s;
+
 }  // namespace
 
 LoadReporter::LoadReporter(WKWebView& owner, WebKitWebView* view, NavigationPolicy& policy, AppBoundLimit& limit)
@@ -22,7 +26,10 @@ LoadReporter::LoadReporter(WKWebView& owner, WebKitWebView* view, NavigationPoli
 }
 
 void LoadReporter::loadDidChange(WebKitLoadEvent event) {
-  if (event == WEBKIT_LOAD_COMMITTED) {
+  if (event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) {
+    answerDeadline_.start(answerTimeout, [this] { giveUp(); });
+  } else if (event == WEBKIT_LOAD_COMMITTED) {
+    answerDeadline_.stop();
     isAwaitingFinish_ = true;
     const char* address = webkit_web_view_get_uri(view_);
     committedUrl_ = URL::parse(address ? address : "");
@@ -36,13 +43,15 @@ void LoadReporter::loadDidChange(WebKitLoadEvent event) {
 void LoadReporter::loadDidFail(WebKitLoadEvent event, const GError& cause) {
   // The engine reports FINISHED after a failure too.
   isAwaitingFinish_ = false;
+  answerDeadline_.stop();
   // A policy interrupts a load to cancel it, to drop its response or to download it. Only a foreign document is a loss.
   const bool wasInterrupted =
       g_error_matches(&cause, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
   const bool wasCancelled = g_error_matches(&cause, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
   const bool wasRefused = policy_.takeRefusal();
-  const Error error{g_quark_to_string(cause.domain),
-                    wasCancelled || (wasInterrupted && !wasRefused) ? NSURLErrorCancelled : cause.code, cause.message};
+  Error error{g_quark_to_string(cause.domain),
+              wasCancelled || (wasInterrupted && !wasRefused) ? NSURLErrorCancelled : cause.code, cause.message};
+  if (std::exchange(hasTimedOut_, false)) error = {"NSURLErrorDomain", NSURLErrorTimedOut, "The request timed out."};
 
   if (event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) return reportProvisionalFailure(error);
   tell([&](auto& delegate) { delegate.webViewDidFail(owner_, error); });
@@ -52,8 +61,15 @@ void LoadReporter::reportProvisionalFailure(const Error& error) {
   tell([&](auto& delegate) { delegate.webViewDidFailProvisionalNavigation(owner_, error); });
 }
 
+// Stopping the load makes the engine report it as cancelled, which is then told as a time-out.
+void LoadReporter::giveUp() {
+  hasTimedOut_ = webkit_web_view_is_loading(view_);
+  webkit_web_view_stop_loading(view_);
+}
+
 void LoadReporter::webProcessDidDie() {
   isAwaitingFinish_ = false;
+  answerDeadline_.stop();
   const auto now = mainQueue().now();
   if (const auto previous = std::exchange(lastDeath_, now); previous && now - *previous < relapse) {
     reportProvisionalFailure({WKErrorDomain, 2, "The web process was terminated"});

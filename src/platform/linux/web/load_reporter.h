@@ -19,6 +19,7 @@ class LoadReporter {
   void loadDidChange(WebKitLoadEvent);
   void loadDidFail(WebKitLoadEvent, const GError&);
   void webProcessDidDie();
+  void giveUp();
   void tell(const std::function<void(WKNavigationDelegate&)>&);
 
   WKWebView& owner_;
@@ -26,6 +27,8 @@ class LoadReporter {
   NavigationPolicy& policy_;
   AppBoundLimit& limit_;
   bool isAwaitingFinish_ = false;
+  bool hasTimedOut_ = false;
+  Timer answerDeadline_;
   std::optional<URL> requestedUrl_, committedUrl_;
   std::optional<std::chrono::system_clock::time_point> lastDeath_;
   Signals signals_;
