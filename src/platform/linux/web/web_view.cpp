@@ -43,6 +43,8 @@ class WKWebView::Engine {
         loads(owner, view(), policy, limit) {
     // An empty script starts the web process. That takes longest of all, so it runs beside the rest of the set-up.
     evaluate(view(), "", {});
+    // So does compiling the content filter. A view that is limited from the start need not wait for its first load.
+    if (owner.configuration_.limitsNavigationsToAppBoundDomains) install();
     gtk_widget_set_parent(GTK_WIDGET(view()), widgetOf(owner));
     markAsOpaque(widgetOf(owner));
     signals_.connect(view(), "context-menu", trimContextMenu);
@@ -58,11 +60,10 @@ class WKWebView::Engine {
   /// Runs `work` once the configuration has taken effect, in the order of the calls. Where the app-bound limit cannot
   /// be set up, `refuse` gets the error instead, and the next call tries again.
   void whenConfigured(std::function<void()> work, std::function<void(const Error&)> refuse) {
+    if (!std::exchange(isConfigured_, true)) applyConfiguration();
     if (isLimited_) return work();
     waiting_.push_back({std::move(work), std::move(refuse)});
-    if (waiting_.size() > 1) return;
-    if (!std::exchange(isConfigured_, true)) applyConfiguration();
-    limit.install(view(), whileAlive(owner_.weak_from_this(), [this](UIView&, bool installed) { resume(installed); }));
+    if (!isInstalling_) install();
   }
 
   void startLoad(std::function<void()> load) {
@@ -115,16 +116,28 @@ class WKWebView::Engine {
     });
   }
 
+  // It may begin while the owner is being made, so the reply is bound to the engine's own life.
+  void install() {
+    isInstalling_ = true;
+    limit.install(view(),
+                  whileAlive(std::weak_ptr(lifetime_), [this](Lifetime&, bool installed) { resume(installed); }));
+  }
+
   void resume(bool installed) {
+    isInstalling_ = false;
     isLimited_ = installed;
     const Error failure{WKErrorDomain, 6, "cannot write the content filter to " + cacheDirectory().string()};
-    if (!installed) console().warn(failure.description);
+    if (!installed && !waiting_.empty()) console().warn(failure.description);
     for (const auto& [work, refuse] : std::exchange(waiting_, {})) installed ? work() : refuse(failure);
   }
 
+  struct Lifetime {};
+
   WKWebView& owner_;
+  const std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
   EngineView view_;
   bool isConfigured_ = false;
+  bool isInstalling_ = false;
   bool isLimited_ = false;
   std::vector<Waiting> waiting_;
   Signals signals_;
