@@ -47,15 +47,39 @@ std::optional<URL> ownerOf(std::string_view address) {
 
 }  // namespace
 
-void AppBoundLimit::install(WebKitWebView* view, std::function<void(bool)> completion) const {
+struct AppBoundLimit::Compilation {
+  bool isDone = false;
+  /// None when it failed.
+  Filter filter;
+  std::vector<std::function<void(WebKitUserContentFilter*)>> waiting;
+};
+
+AppBoundLimit::AppBoundLimit(const WKWebViewConfiguration& configuration) : configuration_(configuration) {
+  if (isOn()) compile();
+}
+
+void AppBoundLimit::compile() {
+  filter_ = std::make_shared<Compilation>();
+  compileFilter(cacheDirectory() / "filters", filterRules(configuration_.appBoundDomains),
+                [compilation = filter_](Filter filter) {
+                  compilation->isDone = true;
+                  compilation->filter = std::move(filter);
+                  for (const auto& use : std::exchange(compilation->waiting, {})) use(compilation->filter.get());
+                });
+}
+
+void AppBoundLimit::install(WebKitWebView* view, std::function<void(bool)> completion) {
   if (!isOn()) return completion(true);
   webkit_settings_set_enable_page_cache(webkit_web_view_get_settings(view), false);
+  // The flag may have been set since the limit was made, and a failed compilation is tried again.
+  if (!filter_ || (filter_->isDone && !filter_->filter)) compile();
   const std::shared_ptr<WebKitUserContentManager> content = retain(webkit_web_view_get_user_content_manager(view));
-  compileFilter(cacheDirectory() / "filters", filterRules(configuration_.appBoundDomains),
-                [content, completion = std::move(completion)](Filter filter) {
-                  if (filter) webkit_user_content_manager_add_filter(content.get(), filter.get());
-                  completion(filter != nullptr);
-                });
+  auto use = [content, completion = std::move(completion)](WebKitUserContentFilter* filter) {
+    if (filter) webkit_user_content_manager_add_filter(content.get(), filter);
+    completion(filter != nullptr);
+  };
+  if (!filter_->isDone) return filter_->waiting.push_back(std::move(use));
+  use(filter_->filter.get());
 }
 
 bool AppBoundLimit::isAppBound(std::string_view address) const {

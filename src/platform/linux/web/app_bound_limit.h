@@ -3,6 +3,7 @@
 #include <webkit/webkit.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,10 +21,11 @@ namespace platform {
 /// 3. Scripts run only in a document that is known to be the portal's or the application's own: `confine`.
 class AppBoundLimit {
  public:
-  explicit AppBoundLimit(const WKWebViewConfiguration& configuration) : configuration_(configuration) {}
+  /// A limited view's content filter begins to compile here, in the background.
+  explicit AppBoundLimit(const WKWebViewConfiguration&);
 
-  /// Sets the view up. Nothing may be loaded before `completion` has said true.
-  void install(WebKitWebView*, std::function<void(bool installed)> completion) const;
+  /// Sets the view up. Nothing may be loaded before `completion` has said true, which it may do at once.
+  void install(WebKitWebView*, std::function<void(bool installed)> completion);
 
   bool isAppBound(std::string_view address) const;
   bool admitsDocument(std::string_view address) const;
@@ -37,10 +39,15 @@ class AppBoundLimit {
   void didCommit(std::string_view address);
 
  private:
+  struct Compilation;
+
   bool isOn() const { return configuration_.limitsNavigationsToAppBoundDomains; }
+  void compile();
 
   const WKWebViewConfiguration& configuration_;
   const std::string ownAddress_ = "about:blank?" + makeUUID();
+  /// Shared with the compiler's reply, which may come after the view has gone.
+  std::shared_ptr<Compilation> filter_;
   /// The current document's `location.origin`, if scripts may run in it. The view begins with an empty one of its own.
   std::optional<std::string> trustedOrigin_{WKScriptMessage::localOrigin};
 };

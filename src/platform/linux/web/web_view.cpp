@@ -36,14 +36,14 @@ class WKWebView::Engine {
  public:
   explicit Engine(WKWebView& owner)
       : owner_(owner),
-        view_(makeView(owner.configuration_.websiteDataStore)),
         limit(owner.configuration_),
+        view_(makeView(owner.configuration_.websiteDataStore)),
         channel(webkit_web_view_get_user_content_manager(view())),
         policy(owner, view(), channel, limit),
         loads(owner, view(), policy, limit) {
     // An empty script starts the web process. That takes longest of all, so it runs beside the rest of the set-up.
     evaluate(view(), "", {});
-    // So does compiling the content filter. A view that is limited from the start need not wait for its first load.
+    // A view that is limited from the start need not wait for its first load to take its content filter.
     if (owner.configuration_.limitsNavigationsToAppBoundDomains) install();
     gtk_widget_set_parent(GTK_WIDGET(view()), widgetOf(owner));
     markAsOpaque(widgetOf(owner));
@@ -135,6 +135,12 @@ class WKWebView::Engine {
 
   WKWebView& owner_;
   const std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
+
+ public:
+  // Before the view, since its content filter begins to compile at once, and making the view takes a while.
+  AppBoundLimit limit;
+
+ private:
   EngineView view_;
   bool isConfigured_ = false;
   bool isInstalling_ = false;
@@ -143,7 +149,6 @@ class WKWebView::Engine {
   Signals signals_;
 
  public:
-  AppBoundLimit limit;
   PageChannel channel;
   NavigationPolicy policy;
   LoadReporter loads;
