@@ -20,14 +20,24 @@ std::vector<std::string> processArguments;
 class Scene {
  public:
   explicit Scene(UIApplicationDelegate& delegate) : applicationDelegate_(delegate) {}
+  ~Scene() {
+    if (presentation_) g_source_remove(presentation_);
+  }
 
   void handleCall(const UISceneConnectionOptions& options) {
     if (window_) {
       deliver(options);
-    } else {
-      connect(options);
+      return window_->makeKeyAndVisible();
     }
-    window_->makeKeyAndVisible();
+    connect(options);
+    // Showing the window takes a while, and the first load may be able to start before it, once its content filter
+    // has been compiled.
+    presentation_ = g_idle_add(
+        +[](gpointer scene) {
+          static_cast<Scene*>(scene)->present();
+          return G_SOURCE_REMOVE;
+        },
+        this);
   }
 
  private:
@@ -36,6 +46,11 @@ class Scene {
     delegate_ = std::move(configuration.delegate);
     delegate_->sceneWillConnect(options);
     window_.emplace(std::move(configuration.rootViewController));
+  }
+
+  void present() {
+    presentation_ = 0;
+    window_->makeKeyAndVisible();
   }
 
   void deliver(const UISceneConnectionOptions& options) {
@@ -47,6 +62,7 @@ class Scene {
   UIApplicationDelegate& applicationDelegate_;
   std::unique_ptr<UIWindowSceneDelegate> delegate_;
   std::optional<UIWindow> window_;
+  guint presentation_ = 0;
 };
 
 std::vector<std::string> argumentsOf(GApplicationCommandLine* call) {
