@@ -22,13 +22,20 @@ void nameButtons(GtkWidget* widget) {
 void presentModally(AdwMessageDialog* dialog) {
   setAccessibleName(dialog, adw_message_dialog_get_heading(dialog));
   nameButtons(GTK_WIDGET(dialog));
-  if (GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(dialog))) {
-    gtk_widget_add_css_class(GTK_WIDGET(parent), "behind-dialog");
-    const auto brighten = +[](GtkWidget* window) { gtk_widget_remove_css_class(window, "behind-dialog"); };
-    g_signal_connect_object(dialog, "unmap", G_CALLBACK(brighten), parent, G_CONNECT_SWAPPED);
-  }
   gtk_window_set_modal(GTK_WINDOW(dialog), true);
-  gtk_window_present(GTK_WINDOW(dialog));
+  GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(dialog));
+  if (!parent) return gtk_window_present(GTK_WINDOW(dialog));
+
+  gtk_widget_add_css_class(GTK_WIDGET(parent), "behind-dialog");
+  const auto brighten = +[](GtkWidget* window) { gtk_widget_remove_css_class(window, "behind-dialog"); };
+  g_signal_connect_object(dialog, "unmap", G_CALLBACK(brighten), parent, G_CONNECT_SWAPPED);
+  if (gtk_widget_get_mapped(GTK_WIDGET(parent))) return gtk_window_present(GTK_WINDOW(dialog));
+  // The first dialog can come before its window is on screen, and belongs over it.
+  const auto presentOnce = +[](GtkWindow* dialog, GtkWidget* window) {
+    g_signal_handlers_disconnect_by_data(window, dialog);
+    gtk_window_present(dialog);
+  };
+  g_signal_connect_object(parent, "map", G_CALLBACK(presentOnce), dialog, G_CONNECT_SWAPPED);
 }
 
 }  // namespace platform
