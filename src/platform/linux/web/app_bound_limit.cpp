@@ -78,8 +78,11 @@ void AppBoundLimit::install(WebKitWebView* view, std::function<void(bool)> compl
     if (filter) webkit_user_content_manager_add_filter(content.get(), filter);
     completion(filter != nullptr);
   };
-  if (!filter_->isDone) return filter_->waiting.push_back(std::move(use));
-  use(filter_->filter.get());
+  if (filter_->isDone) {
+    use(filter_->filter.get());
+  } else {
+    filter_->waiting.emplace_back(std::move(use));
+  }
 }
 
 bool AppBoundLimit::isAppBound(std::string_view address) const {
