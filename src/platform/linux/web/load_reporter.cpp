@@ -8,8 +8,8 @@ using namespace std::chrono_literals;
 // A page that kills its process again within this time would only do so once more.
 constexpr auto relapse = 3s;
 
-// How long a request may wait for its server's answer, as a default request does on the phone. The engine's own
-// requests wait for ever, and an overlay or a bank sheet whose server never answers would stay empty for good.
+// How long a request may wait for its server's answer, as a default request does on the phone. The engine offers no
+// time-out of its own, and an overlay or a bank sheet whose server never answers would stay empty for good.
 constexpr auto answerTimeout = 60s;
 
 }  // namespace

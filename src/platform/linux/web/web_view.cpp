@@ -43,8 +43,6 @@ class WKWebView::Engine {
         loads(owner, view(), policy, limit) {
     // An empty script starts the web process. That takes longest of all, so it runs beside the rest of the set-up.
     evaluate(view(), "", {});
-    // A view that is limited from the start need not wait for its first load to take its content filter.
-    if (owner.configuration_.limitsNavigationsToAppBoundDomains) install();
     gtk_widget_set_parent(GTK_WIDGET(view()), widgetOf(owner));
     markAsOpaque(widgetOf(owner));
     signals_.connect(view(), "context-menu", trimContextMenu);
@@ -60,10 +58,11 @@ class WKWebView::Engine {
   /// Runs `work` once the configuration has taken effect, in the order of the calls. Where the app-bound limit cannot
   /// be set up, `refuse` gets the error instead, and the next call tries again.
   void whenConfigured(std::function<void()> work, std::function<void(const Error&)> refuse) {
-    if (!std::exchange(isConfigured_, true)) applyConfiguration();
     if (isLimited_) return work();
     waiting_.push_back({std::move(work), std::move(refuse)});
-    if (!isInstalling_) install();
+    if (waiting_.size() > 1) return;
+    if (!std::exchange(isConfigured_, true)) applyConfiguration();
+    limit.install(view(), whileAlive(owner_.weak_from_this(), [this](UIView&, bool installed) { resume(installed); }));
   }
 
   void startLoad(std::function<void()> load) {
@@ -116,25 +115,14 @@ class WKWebView::Engine {
     });
   }
 
-  // It may begin while the owner is being made, so the reply is bound to the engine's own life.
-  void install() {
-    isInstalling_ = true;
-    limit.install(view(),
-                  whileAlive(std::weak_ptr(lifetime_), [this](Lifetime&, bool installed) { resume(installed); }));
-  }
-
   void resume(bool installed) {
-    isInstalling_ = false;
     isLimited_ = installed;
     const Error failure{WKErrorDomain, 6, "cannot write the content filter to " + cacheDirectory().string()};
-    if (!installed && !waiting_.empty()) console().warn(failure.description);
+    if (!installed) console().warn(failure.description);
     for (const auto& [work, refuse] : std::exchange(waiting_, {})) installed ? work() : refuse(failure);
   }
 
-  struct Lifetime {};
-
   WKWebView& owner_;
-  const std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
 
  public:
   // Before the view, since its content filter begins to compile at once, and making the view takes a while.
@@ -143,7 +131,6 @@ class WKWebView::Engine {
  private:
   EngineView view_;
   bool isConfigured_ = false;
-  bool isInstalling_ = false;
   bool isLimited_ = false;
   std::vector<Waiting> waiting_;
   Signals signals_;
