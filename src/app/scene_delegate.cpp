@@ -54,6 +54,12 @@ void SceneDelegate::sceneWillConnect(const platform::UISceneConnectionOptions& o
   if (const Link opened = linkOfOpenedUrls(options.URLContexts)) universalLinkToLaunch = opened;
 }
 
+void SceneDelegate::spend(const URL& link) {
+  for (Link* recorded : linksToLaunch()) {
+    if (*recorded == link) recorded->reset();
+  }
+}
+
 void SceneDelegate::sceneOpenURLContexts(const std::vector<URL>& contexts) { movePageTo(linkOfOpenedUrls(contexts)); }
 
 void SceneDelegate::sceneContinue(const platform::NSUserActivity& activity) {

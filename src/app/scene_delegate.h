@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/scene.h"
@@ -10,10 +11,17 @@ namespace zelto {
 /// link would fail and be retried for ever, and a `javascript:` one would run in the portal.
 class SceneDelegate final : public platform::UIWindowSceneDelegate {
  public:
-  /// The launch's links. They are never cleared: every load of the start address loads them instead.
+  /// The launch's links. Every load of the start address loads them instead, until they are spent.
   static inline std::optional<platform::URL> universalLinkToLaunch, shortcutLinkToLaunch;
   /// The last link that arrived while tracking consent was undecided. It goes before those two until a page has loaded.
   static inline std::optional<platform::URL> linkAwaitingConsent;
+
+  /// The links that take the place of the start address. The first one present wins.
+  static std::array<std::optional<platform::URL>*, 3> linksToLaunch() {
+    return {&linkAwaitingConsent, &universalLinkToLaunch, &shortcutLinkToLaunch};
+  }
+  /// Forgets a link that led to a download, a sheet or another application. It would lead there again at every load.
+  static void spend(const platform::URL& link);
 
   void sceneWillConnect(const platform::UISceneConnectionOptions&) override;
   void sceneOpenURLContexts(const std::vector<platform::URL>&) override;

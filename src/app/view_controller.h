@@ -62,10 +62,11 @@ class ViewController final : public platform::UIViewController,
   // loading: the consent gate and the start address
   void loadRootUrl();
   void loadWebView();
-  void loadWasGivenUp(WKWebView& empty);
+  void loadWasGivenUp(WKWebView&);
   void idfaQueryComplete();
 
   // feedback: progress, the reveal, the connection problem and the retry
+  void webViewDidCommit(WKWebView&) override;
   void webViewDidFinish(WKWebView&) override;
   void webViewDidFailProvisionalNavigation(WKWebView&, const platform::Error&) override;
   void webViewDidFail(WKWebView&, const platform::Error&) override;
@@ -148,8 +149,8 @@ class ViewController final : public platform::UIViewController,
 
   /// Whether a page has finished loading since a load last failed to start.
   bool htmlIsLoaded_ = false;
-  /// Whether a link took the place of the start address in the last load of it.
-  bool isLoadingLink_ = false;
+  /// The link that took the place of the start address in its last load, until a page of the main web view commits.
+  std::optional<URL> linkInLoad_;
   platform::UIUserInterfaceStyle currentWebViewTheme_ = platform::UIUserInterfaceStyle::unspecified;
   std::shared_ptr<MockWebView> mockWebView_;
   std::optional<platform::UIDocumentInteractionController> documentController_;

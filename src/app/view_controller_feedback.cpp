@@ -20,6 +20,11 @@ constexpr float progressThatProvesAConnection = 0.3F;
 
 }  // namespace
 
+// A link that has shown a page of its own is kept, and every retry loads it again.
+void ViewController::webViewDidCommit(WKWebView& reporting) {
+  if (&reporting == webView.get()) linkInLoad_.reset();
+}
+
 // The overlay's loads come here too, and drive the same screen.
 void ViewController::webViewDidFinish(WKWebView& reporting) {
   htmlIsLoaded_ = true;
@@ -46,11 +51,11 @@ void ViewController::webViewDidFailProvisionalNavigation(WKWebView& reporting, c
   if (error.code != platform::NSURLErrorCancelled) {
     if (isEmptyOverlay(reporting)) removeOverlay();
     showConnectionProblemAndRetry(reporting);
-  } else if (!reporting.url()) {
+  } else if (!reporting.url() || (&reporting == webView.get() && linkInLoad_)) {
     // It may only have made way for the next load, which shows a moment later.
     const auto page = std::weak_ptr(std::static_pointer_cast<WKWebView>(reporting.shared_from_this()));
     mainQueue().after(handOverDelay, weak(this), [page](ViewController& self) {
-      if (const auto empty = page.lock(); empty && !empty->url() && !empty->isLoading()) self.loadWasGivenUp(*empty);
+      if (const auto given = page.lock(); given && !given->isLoading()) self.loadWasGivenUp(*given);
     });
   }
 }

@@ -29,18 +29,22 @@ void ViewController::loadWebView() {
       (interactor->testEmail && interactor->testPassword) || interactor->decisionHandlerTestInteractor;
   if (testLoadsItsOwnPages || !startUrl()) return;
 
-  for (const auto& target : {SceneDelegate::linkAwaitingConsent, SceneDelegate::universalLinkToLaunch,
-                             SceneDelegate::shortcutLinkToLaunch, startUrl()}) {
-    if (!target) continue;
-    isLoadingLink_ = target != startUrl();
-    return webViewWrapper().load(*target);
+  linkInLoad_.reset();
+  for (const std::optional<URL>* link : SceneDelegate::linksToLaunch()) {
+    if (*link) {
+      linkInLoad_ = *link;
+      break;
+    }
   }
+  webViewWrapper().load(linkInLoad_.value_or(*startUrl()));
 }
 
-// A link can lead to a download or to another application, and so to no page at all.
-void ViewController::loadWasGivenUp(WKWebView& empty) {
-  if (isEmptyOverlay(empty)) removeOverlay();
-  if (&empty == webView.get() && std::exchange(isLoadingLink_, false)) webView->load(*startUrl());
+// A link can lead to a download, a sheet or another application, and so to no page at all.
+void ViewController::loadWasGivenUp(WKWebView& given) {
+  if (isEmptyOverlay(given)) removeOverlay();
+  if (&given != webView.get() || !linkInLoad_) return;
+  SceneDelegate::spend(*std::exchange(linkInLoad_, std::nullopt));
+  loadWebView();
 }
 
 }  // namespace zelto

@@ -40,10 +40,39 @@ def test_recovers_from_an_outage_with_its_launch_link(app, desktop):
     assert app.page.eval("location.href") == START + "wallet?from=mail"
 
 
-def test_a_launch_link_to_a_download_still_leads_to_the_portal(app):
+def outage_and_its_end(app, desktop):
+    desktop.web.outage(True)
+    app.page.eval("location.reload()")
+    app.await_widget("Connection problem")
+    desktop.web.outage(False)
+    app.await_reveal()
+
+
+def test_a_launch_link_to_a_download_is_spent(app, desktop):
     app.launch(START + "statement.txt")
+    app.await_widget("statement.txt")
     app.ui.press("Done")
     app.accept_agreement()
+    outage_and_its_end(app, desktop)
+    assert app.page.eval("location.href") == START
+    assert [file.name for file in desktop.home.glob("Documents/*")] == ["statement.txt"]
+
+
+@pytest.mark.parametrize("away, arrives", [
+    ("https://charts.example/world", lambda app: app.ui.has("Open in Browser")),
+    ("https://apps.vendor.example/zelto", lambda app: app.desktop.apps.opened()),
+], ids=["browser sheet", "another program"])
+def test_a_launch_link_that_leads_away_is_spent(app, desktop, away, arrives):
+    desktop.apps.handle("https")
+    desktop.web.serve(START + "away", "", 302, {"Location": away})
+    app.launch(START + "away")
+    wait_until(lambda: arrives(app), "the link to arrive")
+    app.await_reveal()
+    app.ui.key("Escape")
+    app.await_no_widget("Open in Browser")
+    outage_and_its_end(app, desktop)
+    assert app.page.eval("location.href") == START
+    assert len(app.requests_to(START + "away")) == 1
 
 
 def test_a_blank_page_is_no_dead_end(app):

@@ -74,6 +74,38 @@ TEST_F(LoadFeedback, RetriesTheLaunchLinkEverySixSeconds) {
   EXPECT_EQ(screen->webView->url(), url(portal + "/link"));
 }
 
+TEST_F(LoadFeedback, KeepsALaunchLinkThatShowedAPage) {
+  SceneDelegate::universalLinkToLaunch = url(portal + "/link");
+  serve(portal + "/link", "<script>state = 'linked'</script>");
+  launch();
+  waitForFinish();
+  queue.advance(800ms);
+  desktop("web.outage", true);
+  inPage("location.reload()");
+  waitForFailure();
+  desktop("web.outage", false);
+  queue.advance(6s);
+  waitInPage("state === 'linked'");
+  EXPECT_EQ(screen->webView->url(), url(portal + "/link"));
+}
+
+TEST_F(LoadFeedback, GoesPastALaunchLinkThatLedToNoPage) {
+  SceneDelegate::universalLinkToLaunch = SceneDelegate::shortcutLinkToLaunch = url(portal + "/to-mail");
+  redirect(portal + "/to-mail", "mailto:help@portal.example");
+  serve(portal + "/", "<script>state = 'fresh'</script>");
+  launch();
+  waitUntil("the hand-off", [&] { return !opener.opened.empty() && !screen->webView->isLoading(); });
+  queue.advance(300ms);
+  waitInPage("state === 'fresh'");
+
+  inPage("state = 'stale'");
+  static_cast<WebViewAuthOriginsDecisionHandlerDelegate&>(*screen).handleAuthOrigin(*screen->webView);
+  desktop("ui.press", "Done");
+  waitInPage("state === 'fresh'");
+  EXPECT_THAT(opener.opened, testing::ElementsAre("mailto:help@portal.example"));
+  EXPECT_FALSE(SceneDelegate::universalLinkToLaunch || SceneDelegate::shortcutLinkToLaunch);
+}
+
 TEST_F(LoadFeedback, CountsABadCertificateAsAFailedStart) {
   desktop("web.distrust", "app.portal.example");
   launch();
