@@ -56,6 +56,8 @@ void PostMessageHandlers::handlePresaveCredentialsMessage(const WKWebViewPostedM
 void PostMessageHandlers::handleClearSavedCredentialsMessage(const WKWebViewPostedMessageRemoveSavedCredentials&) {
   testPassedIfHtmlIs(LoadHtmlTest::postMessageClearSavedCredentials);
   CredentialsStore::clearCredentials();
+  // Or the next save, or a passed "Enable biometrics" prompt, would write the removed login back.
+  CredentialsStore::clearPresavedCredential();
   Biometrics::resetBiometryState();
   Biometrics::resetBiometryUsing();
   if (const auto delegate = delegate_.lock()) delegate->injectBiometricsStatus();

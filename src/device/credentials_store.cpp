@@ -38,6 +38,8 @@ void preSave(CredentialPair credential) { presavedCredential = std::move(credent
 
 std::optional<CredentialPair> getPresavedCredential() { return presavedCredential; }
 
+void clearPresavedCredential() { presavedCredential.reset(); }
+
 bool saveCredential(const std::string& email, const std::string& password) {
   clearCredentials();
   if (keychain().remove(loginQuery(), email) == errSecSuccess) {

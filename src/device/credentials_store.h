@@ -15,9 +15,10 @@ struct CredentialPair {
 /// The user's one saved login, which lies in the keychain and nowhere else.
 namespace CredentialsStore {
 
-/// Holds a login in memory until the user has decided whether it is to be saved.
+/// Holds a login in memory until the user has decided whether it is to be saved, or has removed the saved one.
 void preSave(CredentialPair);
 std::optional<CredentialPair> getPresavedCredential();
+void clearPresavedCredential();
 
 /// Replaces the saved login. The old one is cleared first, so a failure can leave none.
 bool saveCredential(const std::string& email, const std::string& password);

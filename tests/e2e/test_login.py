@@ -112,6 +112,21 @@ def test_a_hostile_frame_can_neither_read_nor_replace_nor_remove_the_login(app, 
     assert desktop.keyring.items() == saved
 
 
+def test_a_removed_login_stays_removed(app, desktop):
+    launch_with_saved_login(app)
+    app.page.eval(message("remove_saved_credentials"))
+    wait_until(lambda: not desktop.keyring.items(), "the login to go")
+    app.page.eval(message("save_credentials") + message("save_credentials", enableBiometrics=True)
+                  + message("update_current_biometry_status", isEnabled=True))
+    app.await_widget("Enable biometrics")
+    desktop.reader.touch("right")
+    app.await_no_widget("Enable biometrics")
+    app.page.eval(message(STATUS))
+    wait_until(lambda: len(app.page.events(STATUS)) == 2, "the status")
+    assert app.page.events(STATUS)[-1]["isEnabled"] is False
+    assert desktop.keyring.items() == []
+
+
 def test_the_login_outlasts_its_daemons_and_sigkill(app, desktop):
     launch_with_saved_login(app)
     app.page.eval(message("update_current_dismiss_status", isDismissed=True) + message("trigger_device_biometry"))

@@ -87,6 +87,22 @@ TEST_F(Bridge, SavesEnablesHandsOutAndForgetsALogin) {
   EXPECT_THAT(console.lines, testing::Each(testing::Not(HasSubstr("alert"))));
 }
 
+TEST_F(Bridge, ARemovedLoginStaysRemoved) {
+  post("pre_save_credentials", {{"email", "ada@portal.example"}, {"password", "s3cret"}});
+  post("save_credentials");
+  post("remove_saved_credentials");
+  EXPECT_EQ(answers().size(), 2);
+
+  post("save_credentials");
+  post("save_credentials", {{"enableBiometrics", true}});
+  post("update_current_biometry_status", {{"isEnabled", true}});
+  ASSERT_TRUE(authenticator.isPrompting());
+  authenticator.pass();
+  EXPECT_EQ(answers(), nothing);
+  EXPECT_THAT(keychain.entries, IsEmpty());
+  EXPECT_FALSE(CredentialsStore::getPresavedCredential());
+}
+
 TEST_F(Bridge, ChangesTheChoiceOnlyBehindAPrompt) {
   const struct {
     Choice before;
