@@ -1,9 +1,11 @@
 #include "settings/app_configuration.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/bundle.h"
 #include "platform/domains.h"
+#include "platform/text.h"
 
 namespace zelto {
 
@@ -33,9 +35,18 @@ std::optional<T> usableValue(std::string_view key) {
   return std::nullopt;
 }
 
+/// A start entry is a host, perhaps with a port, and perhaps followed by a path.
+std::pair<std::string, std::string> splitAfterHost(const std::string& entry) {
+  const std::size_t end = std::min(entry.find_first_of("/?#"), entry.size());
+  return {entry.substr(0, end), entry.substr(end)};
+}
+
 std::optional<URL> startAddress(std::string_view key) {
-  const auto host = text(key);
-  auto url = host ? URL::parse("https://" + *host) : std::nullopt;
+  const auto entry = text(key);
+  if (!entry) return std::nullopt;
+  // Hosts arrive from the engine in lower case. A path keeps its own.
+  const auto [host, rest] = splitAfterHost(*entry);
+  auto url = URL::parse("https://" + platform::lowercased(host) + rest);
   // An entry written with a scheme would make that scheme the host.
   if (!url || !url->host() || url->port() == "") return std::nullopt;
   // What cannot be app-bound, such as a host that is not in ASCII, could never be loaded.
@@ -49,6 +60,11 @@ bool isLoopback(std::string_view host) { return host == "localhost" || host == "
 
 std::optional<URL> baseURL() { return startAddress("API_BASE_URL"); }
 std::optional<URL> baseURLTest() { return startAddress("API_BASE_URL2"); }
+
+std::optional<std::string> writtenStartHost(std::string_view key) {
+  const auto entry = text(key);
+  return entry ? std::optional(splitAfterHost(*entry).first) : std::nullopt;
+}
 std::optional<std::string> segmentKey() { return text("SEGMENT_WRITE_KEY"); }
 
 std::optional<std::string> endpoint(std::string_view key) {

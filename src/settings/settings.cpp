@@ -1,5 +1,9 @@
 #include "settings/settings.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "platform/text.h"
 #include "platform/user_defaults.h"
 #include "settings/app_configuration.h"
 
@@ -10,9 +14,13 @@ using platform::URL;
 namespace Settings {
 namespace {
 
+// The engine gives hosts in lower case, so an entry is lowered once, here.
 Texts hosts(std::string_view key, const Texts& placeholders) {
   const auto configured = SettingsProvider::list(key);
-  return configured && !configured->empty() ? *configured : placeholders;
+  if (!configured || configured->empty()) return placeholders;
+  Texts lowered;
+  std::ranges::transform(*configured, std::back_inserter(lowered), platform::lowercased);
+  return lowered;
 }
 
 }  // namespace
@@ -33,7 +41,7 @@ const std::string& userAgentName() {
 }
 
 const std::string& portalDomain() {
-  static const auto domain = SettingsProvider::text("PORTAL_DOMAIN").value_or("");
+  static const auto domain = platform::lowercased(SettingsProvider::text("PORTAL_DOMAIN").value_or(""));
   return domain;
 }
 
@@ -78,9 +86,13 @@ const Texts& externalSafariOrigins() {
 }
 
 bool isSegmentEnabled() {
-  // The hosts of development and quality assurance stay out of the figures.
-  const std::string_view host = rootUrl() ? *rootUrl()->host() : "";
-  return host.find("appd") == std::string_view::npos && host.find("appq") == std::string_view::npos;
+  // The hosts of development and quality assurance stay out of the figures. They are named in lower case, and only that
+  // tells them, so the host is taken as it is written.
+  static const bool isEnabled = [] {
+    const std::string host = rootUrl() ? SettingsProvider::writtenStartHost("API_BASE_URL").value_or("") : "";
+    return host.find("appd") == std::string::npos && host.find("appq") == std::string::npos;
+  }();
+  return isEnabled;
 }
 
 const std::string& segmentApiKey() {

@@ -122,7 +122,10 @@ def go_to_the_bank(app):
     return bank
 
 
-def test_the_bank_returns_the_payment(app):
+@pytest.mark.parametrize("settings", [{}, {"BANK_DOMAINS": ["Bank.Example"], "PORTAL_DOMAIN": "Portal.example"}],
+                         ids=["as given", "in capitals"])
+def test_the_bank_returns_the_payment(app, desktop, settings):
+    desktop.configure(**settings)
     go_to_the_bank(app).click("#approve")
     app.page.wait("document.querySelector('#payment-id').textContent === 'PI-20417'")
     assert json.loads(app.page.eval("sessionStorage.paymentResponsData")) == {"paymentInitiationId": "PI-20417"}

@@ -161,6 +161,28 @@ TEST_F(Decisions, NothingIsABankOrAnAuthenticationHostUnlessConfigured) {
                             {click("https://auth.portal.example./"), "cancel browser"}});
 }
 
+// The engine gives hosts in lower case.
+TEST_F(Decisions, ConfiguredHostsMatchWhateverTheirCase) {
+  configure({{"API_BASE_URL", "App.Portal.Example/Home"},
+             {"API_BASE_URL2", "ALT.portal.example"},
+             {"PORTAL_DOMAIN", "Portal.Example"},
+             {"BANK_DOMAINS", {"Bank.example"}},
+             {"INTERNAL_SAFARI_ORIGINS", {"Charts.Example", "www.charts.example"}},
+             {"EXTERNAL_SAFARI_ORIGINS", {"apps.vendor.example", "VENDOR.example"}}});
+  serve(portal + "/Home", "");
+  launch();
+  waitForFinish();
+  EXPECT_EQ(screen->webView->url(), url(portal + "/Home"));
+  expect(*screen->webView, {
+                               {click("https://bank.example/pay"), "cancel bank"},
+                               {script("https://charts.example/"), "cancel browser"},
+                               {click("https://vendor.example/"), "cancel system"},
+                               {click(portal + "/account"), "allow"},
+                               {click("https://alt.portal.example/"), "allow"},
+                               {click("https://auth.portal.example/"), "allow"},
+                           });
+}
+
 TEST_F(Decisions, AnOverlayThatWillShowNothingGoesAway) {
   redirect("https://outside.example/to-mail", "otpauth://totp/a");
   serve("https://outside.example/file", "", {{"Content-Disposition", "attachment"}});
