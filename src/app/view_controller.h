@@ -149,7 +149,8 @@ class ViewController final : public platform::UIViewController,
 
   /// Whether a page has finished loading since a load last failed to start.
   bool htmlIsLoaded_ = false;
-  /// The link that took the place of the start address in its last load, until a page of the main web view commits.
+  /// The link that took the place of the start address in its last load, until that load shows a page or fails. Any
+  /// other load of the main web view takes its place too.
   std::optional<URL> linkInLoad_;
   platform::UIUserInterfaceStyle currentWebViewTheme_ = platform::UIUserInterfaceStyle::unspecified;
   std::shared_ptr<MockWebView> mockWebView_;

@@ -23,9 +23,15 @@ bool ViewController::webViewIsAvailable() {
   return !webViewWrapper().view().isHidden() && !webViewWrapper().isLoading();
 }
 
-void ViewController::webViewLoadRequest(const URL& url) { webViewWrapper().load(url); }
+void ViewController::webViewLoadRequest(const URL& url) {
+  linkInLoad_.reset();
+  webViewWrapper().load(url);
+}
 
-void ViewController::webViewLoadHtmlString(std::string html) { webViewWrapper().loadHTMLString(std::move(html)); }
+void ViewController::webViewLoadHtmlString(std::string html) {
+  linkInLoad_.reset();
+  webViewWrapper().loadHTMLString(std::move(html));
+}
 
 void ViewController::injectBiometricsStatus(const std::string& requestId, InjectionCompletion completion) {
   webViewWrapper().injectBiometricsStatus(requestId, std::move(completion));

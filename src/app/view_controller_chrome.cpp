@@ -18,6 +18,7 @@ void ViewController::initToolbarView() {
 }
 
 void ViewController::refreshWebView(platform::UIRefreshControl& control) {
+  linkInLoad_.reset();
   webViewWrapper().reload();
   control.endRefreshing();
 }

@@ -49,6 +49,8 @@ void ViewController::webViewDidFailProvisionalNavigation(WKWebView& reporting, c
   webViewCheckTest(false);
   htmlIsLoaded_ = false;
   if (error.code != platform::NSURLErrorCancelled) {
+    // A link that could not be reached is kept: the retry loads it again.
+    if (&reporting == webView.get()) linkInLoad_.reset();
     if (isEmptyOverlay(reporting)) removeOverlay();
     showConnectionProblemAndRetry(reporting);
   } else if (!reporting.url() || (&reporting == webView.get() && linkInLoad_)) {

@@ -56,7 +56,10 @@ void ViewController::safariViewControllerWillOpenInBrowser(platform::SFSafariVie
 void ViewController::webViewCreateWebView(WKWebView& asking, const WKNavigationAction& action) {
   // A blank window is one for the page to write into. Loaded here it would only wipe the portal away, at any frame's
   // word.
-  if (!action.hasTargetFrame && action.url && action.url->scheme() != "about") asking.load(*action.url);
+  if (!action.hasTargetFrame && action.url && action.url->scheme() != "about") {
+    if (&asking == webView.get()) linkInLoad_.reset();
+    asking.load(*action.url);
+  }
 }
 
 }  // namespace zelto

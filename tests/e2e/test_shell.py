@@ -60,8 +60,9 @@ def test_a_launch_link_to_a_download_is_spent(app, desktop):
 
 @pytest.mark.parametrize("away, arrives", [
     ("https://charts.example/world", lambda app: app.ui.has("Open in Browser")),
+    ("https://bank.example/", lambda app: app.desktop.web.page("bank.example").wait("document.readyState")),
     ("https://apps.vendor.example/zelto", lambda app: app.desktop.apps.opened()),
-], ids=["browser sheet", "another program"])
+], ids=["browser sheet", "bank sheet", "another program"])
 def test_a_launch_link_that_leads_away_is_spent(app, desktop, away, arrives):
     desktop.apps.handle("https")
     desktop.web.serve(START + "away", "", 302, {"Location": away})

@@ -77,11 +77,19 @@ TEST_F(LoadFeedback, RetriesTheLaunchLinkEverySixSeconds) {
 TEST_F(LoadFeedback, KeepsALaunchLinkThatShowedAPage) {
   SceneDelegate::universalLinkToLaunch = url(portal + "/link");
   serve(portal + "/link", "<script>state = 'linked'</script>");
+  redirect(portal + "/to-mail", "mailto:help@portal.example");
   launch();
   waitForFinish();
   queue.advance(800ms);
+  // What its page leads to is none of the link's doing.
+  inPage("location = '/to-mail'");
+  waitUntil("the hand-off", [&] { return !opener.opened.empty() && !screen->webView->isLoading(); });
+  queue.advance(300ms);
+  EXPECT_EQ(inPage("state"), "linked");
+  EXPECT_TRUE(SceneDelegate::universalLinkToLaunch);
+
   desktop("web.outage", true);
-  inPage("location.reload()");
+  inPage("state = 'stale'; location.reload()");
   waitForFailure();
   desktop("web.outage", false);
   queue.advance(6s);
@@ -90,17 +98,22 @@ TEST_F(LoadFeedback, KeepsALaunchLinkThatShowedAPage) {
 }
 
 TEST_F(LoadFeedback, GoesPastALaunchLinkThatLedToNoPage) {
-  SceneDelegate::universalLinkToLaunch = SceneDelegate::shortcutLinkToLaunch = url(portal + "/to-mail");
+  SceneDelegate::universalLinkToLaunch = url(portal + "/to-mail");
+  SceneDelegate::shortcutLinkToLaunch = url(portal + "/statement");
   redirect(portal + "/to-mail", "mailto:help@portal.example");
+  serve(portal + "/statement", "<script>state = 'a page'</script>");
   serve(portal + "/", "<script>state = 'fresh'</script>");
   launch();
   waitUntil("the hand-off", [&] { return !opener.opened.empty() && !screen->webView->isLoading(); });
   queue.advance(300ms);
-  waitInPage("state === 'fresh'");
+  waitInPage("state === 'a page'");
 
-  inPage("state = 'stale'");
+  // A link that has shown a page is spent all the same once it leads to no page.
+  serve(portal + "/statement", "a statement", {{"Content-Disposition", "attachment; filename=statement.txt"}});
   static_cast<WebViewAuthOriginsDecisionHandlerDelegate&>(*screen).handleAuthOrigin(*screen->webView);
   desktop("ui.press", "Done");
+  waitUntil("the download", [&] { return screen->presentedViewController() && !screen->webView->isLoading(); });
+  queue.advance(300ms);
   waitInPage("state === 'fresh'");
   EXPECT_THAT(opener.opened, testing::ElementsAre("mailto:help@portal.example"));
   EXPECT_FALSE(SceneDelegate::universalLinkToLaunch || SceneDelegate::shortcutLinkToLaunch);
