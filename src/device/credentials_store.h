@@ -15,7 +15,7 @@ struct CredentialPair {
 /// The user's one saved login, which lies in the keychain and nowhere else.
 namespace CredentialsStore {
 
-/// Holds a login in memory until the user has decided whether it is to be saved, or has removed the saved one.
+/// The login that the page has just used, held in memory only, for a later save. A save keeps it; clear forgets it.
 void preSave(CredentialPair);
 std::optional<CredentialPair> getPresavedCredential();
 void clearPresavedCredential();
