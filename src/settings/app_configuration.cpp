@@ -65,6 +65,7 @@ std::optional<std::string> writtenStartHost(std::string_view key) {
   const auto entry = text(key);
   return entry ? std::optional(splitAfterHost(*entry).first) : std::nullopt;
 }
+
 std::optional<std::string> segmentKey() { return text("SEGMENT_WRITE_KEY"); }
 
 std::optional<std::string> endpoint(std::string_view key) {

@@ -86,8 +86,8 @@ const Texts& externalSafariOrigins() {
 }
 
 bool isSegmentEnabled() {
-  // The hosts of development and quality assurance stay out of the figures. They are named in lower case, and only that
-  // tells them, so the host is taken as it is written.
+  // The hosts of development and quality assurance stay out of the figures. They are known by "appd" and "appq", in
+  // lower case, in the host as it is written.
   static const bool isEnabled = [] {
     const std::string host = rootUrl() ? SettingsProvider::writtenStartHost("API_BASE_URL").value_or("") : "";
     return host.find("appd") == std::string::npos && host.find("appq") == std::string::npos;
