@@ -122,8 +122,8 @@ def test_a_removed_login_stays_removed(app, desktop):
     desktop.reader.touch("right")
     app.await_no_widget("Enable biometrics")
     app.page.eval(message(STATUS))
-    wait_until(lambda: len(app.page.events(STATUS)) == 2, "the status")
-    assert app.page.events(STATUS)[-1]["isEnabled"] is False
+    answer, = wait_until(lambda: [status for status in app.page.events(STATUS) if status["id"] == "1"], "the status")
+    assert answer["isEnabled"] is False
     assert desktop.keyring.items() == []
 
 
